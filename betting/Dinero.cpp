@@ -1,0 +1,23 @@
+#include "betting/Dinero.h"
+
+Tabla<int, 7> ValorFicha;
+Tabla<int, 5, 7> Fichas;
+Tabla<int, 5, 5, 6> Apuestas;
+Tabla<int, 5, 5, 151> FichasApostadas;
+Tabla<int, 5, 5> NumFichasApostadas;
+Tabla<int, 7> DesgloseFichas;
+int ApuestaEnCurso = 0;
+bool ApuestasAnteJugador = false;
+int ApuestaAIgualar = 0;
+
+void ReiniciaDinero() {
+  ValorFicha = {};
+  Fichas = {};
+  Apuestas = {};
+  FichasApostadas = {};
+  NumFichasApostadas = {};
+  DesgloseFichas = {};
+  ApuestaEnCurso = 0;
+  ApuestasAnteJugador = false;
+  ApuestaAIgualar = 0;
+}

@@ -1,0 +1,185 @@
+#include "platform/Bucle.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+
+#include "platform/Interno.h"
+
+namespace plataforma {
+
+namespace {
+
+std::unique_ptr<QApplication>& Aplicacion() {
+  static std::unique_ptr<QApplication> aplicacion;
+  return aplicacion;
+}
+
+bool terminada = false;
+int pausas = 0;           // pauses running, one inside another
+int partidas = 0;         // games running, one inside another
+std::function<void()> peticion;  // kept until the running game has returned
+std::deque<std::function<void()>> entradaRetenida;
+bool vaciando = false;
+
+// The event that hands held-back input over once the pause is over.
+class Repartidor : public QObject {
+ public:
+  static Repartidor& instancia() {
+    static Repartidor repartidor;
+    return repartidor;
+  }
+  void avisa() {
+    if (!avisado) {
+      avisado = true;
+      QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+  }
+  bool avisado = false;  // a hand-over event is on its way
+
+ protected:
+  void customEvent(QEvent*) override;
+};
+
+void VaciaEntradaRetenida() {
+  Repartidor::instancia().avisado = false;
+  if (vaciando) return;
+  vaciando = true;
+  // An entry may pause (a pressed button's short wait): later entries then
+  // stay held until that pause is over, and keep their order.
+  while (pausas == 0 && !entradaRetenida.empty()) {
+    auto entrega = std::move(entradaRetenida.front());
+    entradaRetenida.pop_front();
+    vaciando = false;
+    entrega();
+    vaciando = true;
+  }
+  vaciando = false;
+}
+
+void Repartidor::customEvent(QEvent*) { VaciaEntradaRetenida(); }
+
+}  // namespace
+
+namespace interno {
+
+void EntregaEntrada(std::function<void()> entrega) {
+  if (pausas > 0 || !entradaRetenida.empty()) {
+    entradaRetenida.push_back(std::move(entrega));
+    if (pausas == 0) Repartidor::instancia().avisa();
+    return;
+  }
+  entrega();
+}
+
+}  // namespace interno
+
+namespace interno {
+
+void InstalaFiltroMensajes() {
+  // Qt reports a machine without a sound server or a runtime folder on every
+  // start; the program plays silently there and has nothing to say about it.
+  static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    for (const char* ruido : {"PulseAudioService", "No audio device", "XDG_RUNTIME_DIR",
+                              "pa_context_connect", "QAudioSink", "QSoundEffect"}) {
+      if (texto.contains(QLatin1String(ruido))) return;
+    }
+    if (anterior) anterior(tipo, contexto, texto);
+  });
+}
+
+}  // namespace interno
+
+void IniciaAplicacion(int& argc, char** argv) {
+  if (Aplicacion()) return;
+  interno::InstalaFiltroMensajes();
+  Aplicacion() = std::make_unique<QApplication>(argc, argv);
+  QApplication::setApplicationName("naiperas");
+  QApplication::setOrganizationName("naiperas");
+  QApplication::setQuitOnLastWindowClosed(false);
+  terminada = false;
+}
+
+bool AplicacionIniciada() { return static_cast<bool>(Aplicacion()); }
+
+int EjecutaAplicacion() {
+  if (terminada) return 0;
+  return QApplication::exec();
+}
+
+void TerminaAplicacion() {
+  terminada = true;
+  QCoreApplication::quit();
+}
+
+bool AplicacionTerminada() { return terminada; }
+
+void EsperaEventos(const std::function<bool()>& seguir) {
+  VaciaEntradaRetenida();
+  while (!terminada && seguir()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    VaciaEntradaRetenida();
+  }
+}
+
+void ProcesaEventosPendientes() {
+  VaciaEntradaRetenida();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  VaciaEntradaRetenida();
+}
+
+void Pausa(int milisegundos) {
+  if (milisegundos <= 0) return;
+  ++pausas;
+  {
+    QEventLoop bucle;
+    QTimer reloj;
+    reloj.setTimerType(Qt::PreciseTimer);
+    reloj.setSingleShot(true);
+    QObject::connect(&reloj, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    reloj.start(milisegundos);
+    // Input stays with the window system; what reaches the layer anyway is
+    // held by EntregaEntrada.
+    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  --pausas;
+  if (pausas == 0 && !entradaRetenida.empty()) Repartidor::instancia().avisa();
+}
+
+bool EnPausa() { return pausas > 0; }
+
+void Programa(int milisegundos, std::function<void()> accion) {
+  QTimer::singleShot(std::max(0, milisegundos), Qt::PreciseTimer, &Repartidor::instancia(),
+                     std::move(accion));
+}
+
+void EjecutaPartida(const std::function<void()>& juego) {
+  ++partidas;
+  juego();
+  --partidas;
+  while (partidas == 0 && peticion) {
+    auto siguiente = std::move(peticion);
+    peticion = nullptr;
+    siguiente();
+  }
+}
+
+bool PartidaEjecutandose() { return partidas > 0; }
+
+void Pide(std::function<void()> accion) {
+  if (partidas == 0) {
+    accion();
+  } else {
+    peticion = std::move(accion);
+  }
+}
+
+bool HayPeticionPendiente() { return static_cast<bool>(peticion); }
+
+}  // namespace plataforma

@@ -1,0 +1,348 @@
+#include "platform/Superficie.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace plataforma {
+
+namespace {
+
+constexpr std::uint32_t kOpaco = 0xFF000000u;
+
+// Stored pixels are 0xFFRRGGBB (Qt's RGB32); colours are &HBBGGRR.
+std::uint32_t APixel(Color c) {
+  return kOpaco | (static_cast<std::uint32_t>(Rojo(c)) << 16) |
+         (static_cast<std::uint32_t>(Verde(c)) << 8) | static_cast<std::uint32_t>(Azul(c));
+}
+Color AColor(std::uint32_t p) {
+  return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+             static_cast<int>(p & 0xFF));
+}
+
+std::uint32_t Combina(std::uint32_t destino, std::uint32_t origen, Operacion op) {
+  switch (op) {
+    case Operacion::Copia:
+      return origen;
+    case Operacion::Y:
+      return destino & origen;
+    case Operacion::O:
+      return destino | origen;
+    case Operacion::OExclusivo:
+      return (destino ^ origen) | kOpaco;
+  }
+  return origen;
+}
+
+// A QImage over the surface's own pixels, for the drawing Qt does best.
+QImage Vista(int ancho, int alto, std::uint32_t* datos) {
+  return QImage(reinterpret_cast<uchar*>(datos), ancho, alto, ancho * 4, QImage::Format_RGB32);
+}
+
+QFont FuenteQt(const Fuente& fuente) {
+  // Faces with the metrics of the ones the program names.
+  QString familia = "Liberation Sans";
+  if (fuente.nombre == "Courier New") familia = "Liberation Mono";
+  if (fuente.nombre == "Times New Roman") familia = "Liberation Serif";
+  QFont f(familia);
+  // Points at 96 pixels per inch give the em height in pixels.
+  f.setPixelSize(std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 + 0.5)));
+  f.setBold(fuente.negrita);
+  f.setItalic(fuente.cursiva);
+  f.setUnderline(fuente.subrayada);
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+}  // namespace
+
+Superficie::Superficie(int ancho, int alto, Color fondo) { redimensiona(ancho, alto, fondo); }
+
+Superficie::Superficie(const Superficie& otra)
+    : ancho_(otra.ancho_), alto_(otra.alto_), pixeles_(otra.pixeles_) {}
+
+Superficie& Superficie::operator=(const Superficie& otra) {
+  if (this != &otra) {
+    ancho_ = otra.ancho_;
+    alto_ = otra.alto_;
+    pixeles_ = otra.pixeles_;
+    avisaCambio();
+  }
+  return *this;
+}
+
+Superficie::Superficie(Superficie&& otra) noexcept
+    : ancho_(otra.ancho_), alto_(otra.alto_), pixeles_(std::move(otra.pixeles_)) {
+  otra.ancho_ = otra.alto_ = 0;
+}
+
+Superficie& Superficie::operator=(Superficie&& otra) noexcept {
+  if (this != &otra) {
+    ancho_ = otra.ancho_;
+    alto_ = otra.alto_;
+    pixeles_ = std::move(otra.pixeles_);
+    otra.ancho_ = otra.alto_ = 0;
+    otra.pixeles_.clear();
+    avisaCambio();
+  }
+  return *this;
+}
+
+void Superficie::redimensiona(int ancho, int alto, Color fondo) {
+  ancho_ = std::max(0, ancho);
+  alto_ = std::max(0, alto);
+  pixeles_.assign(static_cast<std::size_t>(ancho_) * static_cast<std::size_t>(alto_), APixel(fondo));
+  avisaCambio();
+}
+
+bool Superficie::cargaImagen(const std::string& ruta, std::string& error, int anchoEsperado,
+                             int altoEsperado) {
+  QImageReader lector(QString::fromStdString(ruta));
+  QImage imagen = lector.read();
+  if (imagen.isNull()) {
+    error = "No se puede leer la imagen " + ruta + ".";
+    return false;
+  }
+  if ((anchoEsperado > 0 && imagen.width() != anchoEsperado) ||
+      (altoEsperado > 0 && imagen.height() != altoEsperado)) {
+    error = "La imagen " + ruta + " mide " + std::to_string(imagen.width()) + " x " +
+            std::to_string(imagen.height()) + " píxeles y debe medir " +
+            std::to_string(anchoEsperado) + " x " + std::to_string(altoEsperado) + ".";
+    return false;
+  }
+  imagen = imagen.convertToFormat(QImage::Format_RGB32);
+  ancho_ = imagen.width();
+  alto_ = imagen.height();
+  pixeles_.resize(static_cast<std::size_t>(ancho_) * static_cast<std::size_t>(alto_));
+  for (int y = 0; y < alto_; ++y) {
+    const auto* fila = reinterpret_cast<const std::uint32_t*>(imagen.constScanLine(y));
+    std::copy(fila, fila + ancho_, pixeles_.begin() + static_cast<std::ptrdiff_t>(y) * ancho_);
+  }
+  error.clear();
+  avisaCambio();
+  return true;
+}
+
+bool Superficie::cargaRecurso(std::string_view nombre) {
+  const QString base = ":/imagenes/" + QString::fromUtf8(nombre.data(), static_cast<int>(nombre.size()));
+  for (const char* extension : {".png", ".bmp", ".jpg"}) {
+    std::string error;
+    if (cargaImagen((base + extension).toStdString(), error)) return true;
+  }
+  return false;
+}
+
+bool Superficie::guarda(const std::string& ruta) const {
+  std::vector<std::uint32_t> copia = pixeles_;
+  return Vista(ancho_, alto_, copia.data()).save(QString::fromStdString(ruta));
+}
+
+Color Superficie::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return kNegro;
+  return AColor(pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)]);
+}
+
+void Superficie::ponPixel(int x, int y, Color color) {
+  if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return;
+  pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)] = APixel(color);
+  avisaCambio();
+}
+
+std::vector<Color> Superficie::pixeles() const {
+  std::vector<Color> salida(pixeles_.size());
+  std::transform(pixeles_.begin(), pixeles_.end(), salida.begin(), AColor);
+  return salida;
+}
+
+void Superficie::ponPixeles(int ancho, int alto, const std::vector<Color>& pixeles) {
+  if (ancho < 0 || alto < 0 || pixeles.size() != static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto)) return;
+  ancho_ = ancho;
+  alto_ = alto;
+  pixeles_.resize(pixeles.size());
+  std::transform(pixeles.begin(), pixeles.end(), pixeles_.begin(), APixel);
+  avisaCambio();
+}
+
+void Superficie::copia(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
+                       Operacion op) {
+  // Clip against the source and the destination, moving both corners alike.
+  if (sx < 0) { x -= sx; w += sx; sx = 0; }
+  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  if (x < 0) { sx -= x; w += x; x = 0; }
+  if (y < 0) { sy -= y; h += y; y = 0; }
+  w = std::min({w, origen.ancho_ - sx, ancho_ - x});
+  h = std::min({h, origen.alto_ - sy, alto_ - y});
+  if (w <= 0 || h <= 0) return;
+  // A copy within one surface reads a snapshot, as if from another picture.
+  const Superficie* fuente = &origen;
+  Superficie instantanea;
+  if (&origen == this) {
+    instantanea = origen;
+    fuente = &instantanea;
+  }
+  for (int fila = 0; fila < h; ++fila) {
+    const std::uint32_t* src = fuente->pixeles_.data() + static_cast<std::ptrdiff_t>(sy + fila) * fuente->ancho_ + sx;
+    std::uint32_t* dst = pixeles_.data() + static_cast<std::ptrdiff_t>(y + fila) * ancho_ + x;
+    if (op == Operacion::Copia) {
+      std::copy(src, src + w, dst);
+    } else {
+      for (int k = 0; k < w; ++k) dst[k] = Combina(dst[k], src[k], op);
+    }
+  }
+  avisaCambio();
+}
+
+void Superficie::copiaEstirada(int x, int y, int dw, int dh, const Superficie& origen, int sx,
+                               int sy, int sw, int sh, Operacion op) {
+  if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0) return;
+  // A copy within one surface reads a snapshot, as if from another picture.
+  Superficie instantanea;
+  if (&origen == this) instantanea = origen;
+  const Superficie& fuente = &origen == this ? instantanea : origen;
+  const int anchoAbs = std::abs(dw);
+  const int altoAbs = std::abs(dh);
+  const int pasoX = dw > 0 ? 1 : -1;
+  const int pasoY = dh > 0 ? 1 : -1;
+  for (int j = 0; j < altoAbs; ++j) {
+    const int destinoY = y + j * pasoY;
+    if (destinoY < 0 || destinoY >= alto_) continue;
+    const int origenY = sy + static_cast<int>(static_cast<long long>(j) * sh / altoAbs);
+    if (origenY < 0 || origenY >= fuente.alto_) continue;
+    for (int i = 0; i < anchoAbs; ++i) {
+      const int destinoX = x + i * pasoX;
+      if (destinoX < 0 || destinoX >= ancho_) continue;
+      const int origenX = sx + static_cast<int>(static_cast<long long>(i) * sw / anchoAbs);
+      if (origenX < 0 || origenX >= fuente.ancho_) continue;
+      std::uint32_t& destino = pixeles_[static_cast<std::size_t>(destinoY) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(destinoX)];
+      destino = Combina(destino, fuente.pixeles_[static_cast<std::size_t>(origenY) * static_cast<std::size_t>(fuente.ancho_) + static_cast<std::size_t>(origenX)], op);
+    }
+  }
+  avisaCambio();
+}
+
+Superficie Superficie::volteada(Volteo volteo) const {
+  Superficie salida(ancho_, alto_);
+  for (int y = 0; y < alto_; ++y) {
+    for (int x = 0; x < ancho_; ++x) {
+      const int ox = volteo == Volteo::Vertical ? x : ancho_ - 1 - x;
+      const int oy = volteo == Volteo::Horizontal ? y : alto_ - 1 - y;
+      salida.pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)] =
+          pixeles_[static_cast<std::size_t>(oy) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(ox)];
+    }
+  }
+  return salida;
+}
+
+void Superficie::rellena(Color color) {
+  std::fill(pixeles_.begin(), pixeles_.end(), APixel(color));
+  avisaCambio();
+}
+
+void Superficie::caja(int x1, int y1, int x2, int y2, Color color) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, ancho_ - 1);
+  y2 = std::min(y2, alto_ - 1);
+  if (x1 > x2 || y1 > y2) return;
+  const std::uint32_t p = APixel(color);
+  for (int y = y1; y <= y2; ++y) {
+    auto fila = pixeles_.begin() + static_cast<std::ptrdiff_t>(y) * ancho_;
+    std::fill(fila + x1, fila + x2 + 1, p);
+  }
+  avisaCambio();
+}
+
+void Superficie::marco(int x1, int y1, int x2, int y2, Color color, int grosor) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  for (int k = 0; k < std::max(1, grosor); ++k) {
+    caja(x1 + k, y1 + k, x2 - k, y1 + k, color);
+    caja(x1 + k, y2 - k, x2 - k, y2 - k, color);
+    caja(x1 + k, y1 + k, x1 + k, y2 - k, color);
+    caja(x2 - k, y1 + k, x2 - k, y2 - k, color);
+  }
+}
+
+void Superficie::linea(int x1, int y1, int x2, int y2, Color color, int grosor, bool punteada) {
+  const std::uint32_t p = APixel(color);
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  const bool empinada = -dy > dx;
+  int error = dx + dy;
+  int x = x1;
+  int y = y1;
+  auto pon = [&](int px, int py) {
+    if (px >= 0 && py >= 0 && px < ancho_ && py < alto_) {
+      pixeles_[static_cast<std::size_t>(py) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(px)] = p;
+    }
+  };
+  for (int paso = 0; x != x2 || y != y2; ++paso) {
+    if (!punteada || paso % 2 == 0) {
+      pon(x, y);
+      if (grosor >= 2) empinada ? pon(x + 1, y) : pon(x, y + 1);
+    }
+    const int doble = 2 * error;
+    if (doble >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (doble <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+  avisaCambio();
+}
+
+void Superficie::circulo(int cx, int cy, int radio, Color color) {
+  const std::uint32_t p = APixel(color);
+  const long long r2 = static_cast<long long>(radio) * radio + radio;  // a round rim
+  for (int y = std::max(0, cy - radio); y <= std::min(alto_ - 1, cy + radio); ++y) {
+    for (int x = std::max(0, cx - radio); x <= std::min(ancho_ - 1, cx + radio); ++x) {
+      const long long ddx = x - cx;
+      const long long ddy = y - cy;
+      if (ddx * ddx + ddy * ddy <= r2) {
+        pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)] = p;
+      }
+    }
+  }
+  avisaCambio();
+}
+
+int Superficie::texto(int x, int y, std::string_view utf8, const Fuente& fuente, Color tinta,
+                      bool opaco, Color fondo) {
+  const QString texto = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+  const QFont f = FuenteQt(fuente);
+  const QFontMetrics medidas(f);
+  const int ancho = medidas.horizontalAdvance(texto);
+  if (vacia()) return x + ancho;
+  QImage vista = Vista(ancho_, alto_, pixeles_.data());
+  {
+    QPainter pintor(&vista);
+    if (opaco) pintor.fillRect(x, y, ancho, medidas.height(), QColor(APixel(fondo)));
+    pintor.setFont(f);
+    pintor.setPen(QColor(APixel(tinta)));
+    pintor.drawText(x, y + medidas.ascent(), texto);
+  }
+  avisaCambio();
+  return x + ancho;
+}
+
+int Superficie::anchoTexto(std::string_view utf8, const Fuente& fuente) {
+  return QFontMetrics(FuenteQt(fuente))
+      .horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
+}
+
+int Superficie::altoTexto(const Fuente& fuente) { return QFontMetrics(FuenteQt(fuente)).height(); }
+
+}  // namespace plataforma

@@ -1,0 +1,33 @@
+#include "table/Mesa.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Mesa>& LaMesa() {
+  static std::unique_ptr<Mesa> laMesa;
+  return laMesa;
+}
+
+}  // namespace
+
+Mesa::Mesa()
+    : ventana(800, 600, {"Naiperas", true, true}),
+      Pic_Botonera(ventana),
+      Pic_Boton(ventana, 9, &Pic_Botonera),
+      Pic_BotContinuar(ventana, &Pic_Botonera) {
+  Pic_Boton[0].oculta();
+  Pic_BmpVario.cargaRecurso("BmpVario");
+  Pic_FichasApu[1].cargaRecurso("FichasApu");
+  Pic_Comodin[1].cargaRecurso("Comodin");
+  Pic_CarPerfi[1].cargaRecurso("CarPerfi");
+  Pic_NumerosCristal.cargaRecurso("NumerosCristal");
+}
+
+Mesa& mesa() { return *LaMesa(); }
+
+void CreaMesa() {
+  if (!LaMesa()) LaMesa() = std::make_unique<Mesa>();
+}
+
+bool MesaCreada() { return static_cast<bool>(LaMesa()); }
