@@ -15,8 +15,10 @@ Mesa::Mesa()
     : ventana(800, 600, {"Naiperas", true, true}),
       Pic_Botonera(ventana),
       Pic_Boton(ventana, 9, &Pic_Botonera),
-      Pic_BotContinuar(ventana, &Pic_Botonera) {
+      Pic_BotContinuar(ventana, &Pic_Botonera),
+      Pic_BotDobSeg(ventana) {
   Pic_Boton[0].oculta();
+  Pic_BotDobSeg.oculta();
   Pic_BmpVario.cargaRecurso("BmpVario");
   Pic_FichasApu[1].cargaRecurso("FichasApu");
   Pic_Comodin[1].cargaRecurso("Comodin");

@@ -19,6 +19,7 @@ class Mesa {
   plataforma::Control Pic_Botonera;       // the button bar, a strip at the right edge
   plataforma::ArregloControles Pic_Boton;  // main-bar buttons 1..8, inside the bar
   plataforma::Control Pic_BotContinuar;   // the Continue button, inside the bar
+  plataforma::Control Pic_BotDobSeg;      // the double / insurance hand button
 
   // ---- hidden pictures; elements 2..4 are the copies turned for orientations 2..4
   Tabla<plataforma::Superficie, 5> Pic_Baraja;    // the active game's deck picture

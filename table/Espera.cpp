@@ -1,0 +1,55 @@
+#include "table/Espera.h"
+
+#include <cmath>
+
+#include "platform/Bucle.h"
+#include "platform/Reloj.h"
+#include "platform/Sonido.h"
+#include "platform/Texto.h"
+#include "platform/Ventana.h"
+#include "shell/Configuracion.h"
+#include "table/Mesa.h"
+
+std::uint32_t InicioEspera = 0;
+
+double FactorEspera(int velocidad) {
+  double factor = plataforma::RedondeaDecimal4(std::pow((100.0 - velocidad) / 50.0, 1.5));
+  if (factor > 1) factor = plataforma::RedondeaDecimal4(factor * factor);
+  return factor;
+}
+
+void Espera(int Milisegundos) {
+  if (InicioEspera == 0) InicioEspera = plataforma::Milisegundos();
+  const auto total = static_cast<std::uint32_t>(
+      std::lround(plataforma::RedondeaDecimal4(Milisegundos * FactorEspera(VelocidadJuego))));
+  // The elapsed time is taken modulo 2^32, so a wait across the clock's wrap
+  // ends on time. The pause sleeps instead of spinning; it ends once the clock
+  // is past the deadline, as a busy wait would.
+  for (;;) {
+    const std::uint32_t pasado = plataforma::Transcurrido(InicioEspera, plataforma::Milisegundos());
+    if (pasado > total) break;
+    plataforma::Pausa(static_cast<int>(total - pasado) + 1);
+  }
+  InicioEspera = 0;
+}
+
+void TocaSonido(int Modo, int IdSonido) {
+  if (!Sonido) return;
+  plataforma::TocaSonidoRecurso(IdSonido, Modo == 1);
+}
+
+void PonCursor(plataforma::Control& Objeto, std::string_view NombreCursor) {
+  Objeto.ponCursor(NombreCursor);
+}
+
+void PonCursor(plataforma::Ventana& Objeto, std::string_view NombreCursor) {
+  Objeto.ponCursor(NombreCursor);
+}
+
+void ActivaBoton(int n) { PonCursor(mesa().Pic_Boton[n], "ManoIndice"); }
+
+void DesactivaBoton(int n) { mesa().Pic_Boton[n].ponPuntero(plataforma::kPunteroProhibido); }
+
+void BorraZona(int X, int Y, int Ancho, int Alto) {
+  mesa().superficie().caja(X, Y, X + Ancho, Y + Alto, 0x008000);
+}

@@ -1,0 +1,7 @@
+#include "table/Geometria.h"
+
+void CalculaPosicionesMesa() {}
+
+void SituaMazo() {}
+
+void PreparaImagenesCartas() {}
