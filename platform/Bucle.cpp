@@ -15,14 +15,16 @@ namespace plataforma {
 
 namespace {
 
-std::unique_ptr<QApplication>& Aplicacion() {
-  static std::unique_ptr<QApplication> aplicacion;
+// The application lives until the process ends: it is never destroyed, so
+// nothing of Qt is torn down under objects that still use it at exit.
+QApplication*& Aplicacion() {
+  static QApplication* aplicacion = nullptr;
   return aplicacion;
 }
 
 bool terminada = false;
-int pausas = 0;           // pauses running, one inside another
-int partidas = 0;         // games running, one inside another
+int pausas = 0;                  // pauses running, one inside another
+int partidas = 0;                // games running, one inside another
 std::function<void()> peticion;  // kept until the running game has returned
 std::deque<std::function<void()>> entradaRetenida;
 bool vaciando = false;
@@ -62,7 +64,9 @@ void VaciaEntradaRetenida() {
   vaciando = false;
 }
 
-void Repartidor::customEvent(QEvent*) { VaciaEntradaRetenida(); }
+void Repartidor::customEvent(QEvent*) {
+  VaciaEntradaRetenida();
+}
 
 }  // namespace
 
@@ -85,13 +89,14 @@ void InstalaFiltroMensajes() {
   // Qt reports a machine without a sound server or a runtime folder on every
   // start; the program plays silently there and has nothing to say about it.
   static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
-  qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-    for (const char* ruido : {"PulseAudioService", "No audio device", "XDG_RUNTIME_DIR",
-                              "pa_context_connect", "QAudioSink", "QSoundEffect"}) {
-      if (texto.contains(QLatin1String(ruido))) return;
-    }
-    if (anterior) anterior(tipo, contexto, texto);
-  });
+  qInstallMessageHandler(
+      [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+        for (const char* ruido : {"PulseAudioService", "No audio device", "XDG_RUNTIME_DIR",
+                                  "pa_context_connect", "QAudioSink", "QSoundEffect"}) {
+          if (texto.contains(QLatin1String(ruido))) return;
+        }
+        if (anterior) anterior(tipo, contexto, texto);
+      });
 }
 
 }  // namespace interno
@@ -99,14 +104,16 @@ void InstalaFiltroMensajes() {
 void IniciaAplicacion(int& argc, char** argv) {
   if (Aplicacion()) return;
   interno::InstalaFiltroMensajes();
-  Aplicacion() = std::make_unique<QApplication>(argc, argv);
+  Aplicacion() = new QApplication(argc, argv);
   QApplication::setApplicationName("naiperas");
   QApplication::setOrganizationName("naiperas");
   QApplication::setQuitOnLastWindowClosed(false);
   terminada = false;
 }
 
-bool AplicacionIniciada() { return static_cast<bool>(Aplicacion()); }
+bool AplicacionIniciada() {
+  return Aplicacion() != nullptr;
+}
 
 int EjecutaAplicacion() {
   if (terminada) return 0;
@@ -118,7 +125,9 @@ void TerminaAplicacion() {
   QCoreApplication::quit();
 }
 
-bool AplicacionTerminada() { return terminada; }
+bool AplicacionTerminada() {
+  return terminada;
+}
 
 void EsperaEventos(const std::function<bool()>& seguir) {
   VaciaEntradaRetenida();
@@ -152,7 +161,9 @@ void Pausa(int milisegundos) {
   if (pausas == 0 && !entradaRetenida.empty()) Repartidor::instancia().avisa();
 }
 
-bool EnPausa() { return pausas > 0; }
+bool EnPausa() {
+  return pausas > 0;
+}
 
 void Programa(int milisegundos, std::function<void()> accion) {
   QTimer::singleShot(std::max(0, milisegundos), Qt::PreciseTimer, &Repartidor::instancia(),
@@ -170,7 +181,9 @@ void EjecutaPartida(const std::function<void()>& juego) {
   }
 }
 
-bool PartidaEjecutandose() { return partidas > 0; }
+bool PartidaEjecutandose() {
+  return partidas > 0;
+}
 
 void Pide(std::function<void()> accion) {
   if (partidas == 0) {
@@ -180,6 +193,8 @@ void Pide(std::function<void()> accion) {
   }
 }
 
-bool HayPeticionPendiente() { return static_cast<bool>(peticion); }
+bool HayPeticionPendiente() {
+  return static_cast<bool>(peticion);
+}
 
 }  // namespace plataforma

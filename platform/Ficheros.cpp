@@ -20,7 +20,9 @@ std::string& CarpetaDatosDePrueba() {
   return carpeta;
 }
 
-QString Q(const std::string& texto) { return QString::fromStdString(texto); }
+QString Q(const std::string& texto) {
+  return QString::fromStdString(texto);
+}
 
 }  // namespace
 
@@ -45,11 +47,17 @@ std::string Ruta(std::string_view carpeta, std::string_view nombre) {
   return ruta;
 }
 
-bool Existe(const std::string& ruta) { return QFile::exists(Q(ruta)); }
+bool Existe(const std::string& ruta) {
+  return QFile::exists(Q(ruta));
+}
 
-bool CreaCarpeta(const std::string& ruta) { return QDir().mkpath(Q(ruta)); }
+bool CreaCarpeta(const std::string& ruta) {
+  return QDir().mkpath(Q(ruta));
+}
 
-bool BorraFichero(const std::string& ruta) { return QFile::remove(Q(ruta)); }
+bool BorraFichero(const std::string& ruta) {
+  return QFile::remove(Q(ruta));
+}
 
 bool CopiaFichero(const std::string& origen, const std::string& destino) {
   return QFile::copy(Q(origen), Q(destino));
@@ -81,8 +89,12 @@ bool AnadeAFichero(const std::string& ruta, std::string_view bytes) {
   return escritos == static_cast<qint64>(bytes.size()) && fichero.flush();
 }
 
-void PonCarpetaProgramaDePrueba(const std::string& carpeta) { CarpetaProgramaDePrueba() = carpeta; }
+void PonCarpetaProgramaDePrueba(const std::string& carpeta) {
+  CarpetaProgramaDePrueba() = carpeta;
+}
 
-void PonCarpetaDatosUsuarioDePrueba(const std::string& carpeta) { CarpetaDatosDePrueba() = carpeta; }
+void PonCarpetaDatosUsuarioDePrueba(const std::string& carpeta) {
+  CarpetaDatosDePrueba() = carpeta;
+}
 
 }  // namespace plataforma

@@ -34,6 +34,9 @@ void InstalaFiltroMensajes();
 
 class LienzoQt;
 
+// The Qt widget behind a window (for the layer's own tests).
+QWidget* WidgetDe(Ventana& ventana);
+
 }  // namespace plataforma::interno
 
 namespace plataforma {

@@ -23,7 +23,9 @@ Tamano TamanoPantalla() {
   return {tamano.width(), tamano.height()};
 }
 
-void PonPantallaDePrueba(Tamano tamano) { pantallaDePrueba = tamano; }
+void PonPantallaDePrueba(Tamano tamano) {
+  pantallaDePrueba = tamano;
+}
 
 namespace interno {
 

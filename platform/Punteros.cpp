@@ -42,7 +42,9 @@ const std::optional<Cursor>& CargaCursor(std::string_view nombre) {
 
 }  // namespace
 
-bool ExisteCursor(std::string_view nombre) { return CargaCursor(nombre).has_value(); }
+bool ExisteCursor(std::string_view nombre) {
+  return CargaCursor(nombre).has_value();
+}
 
 bool DatosCursor(std::string_view nombre, int& ancho, int& alto, int& calienteX, int& calienteY) {
   const auto& cursor = CargaCursor(nombre);

@@ -33,7 +33,9 @@ std::uint32_t Milisegundos() {
       std::chrono::duration_cast<std::chrono::milliseconds>(ahora).count());
 }
 
-void PonRelojDePrueba(std::function<std::uint32_t()> reloj) { RelojDePrueba() = std::move(reloj); }
+void PonRelojDePrueba(std::function<std::uint32_t()> reloj) {
+  RelojDePrueba() = std::move(reloj);
+}
 
 float Aleatorio() {
   if (AleatorioDePrueba()) return AleatorioDePrueba()();
@@ -42,7 +44,9 @@ float Aleatorio() {
   return static_cast<float>(bits) * (1.0f / 16777216.0f);
 }
 
-void SiembraAleatorio(std::uint64_t semilla) { Generador().seed(semilla); }
+void SiembraAleatorio(std::uint64_t semilla) {
+  Generador().seed(semilla);
+}
 
 void PonAleatorioDePrueba(std::function<float()> generador) {
   AleatorioDePrueba() = std::move(generador);

@@ -14,7 +14,9 @@ namespace plataforma {
 std::uint32_t Milisegundos();
 
 // Milliseconds elapsed from `desde` to `hasta`, right across the wrap.
-inline std::uint32_t Transcurrido(std::uint32_t desde, std::uint32_t hasta) { return hasta - desde; }
+inline std::uint32_t Transcurrido(std::uint32_t desde, std::uint32_t hasta) {
+  return hasta - desde;
+}
 
 // Tests replace the clock; an empty function brings the real one back.
 void PonRelojDePrueba(std::function<std::uint32_t()> reloj);

@@ -35,7 +35,8 @@ std::uint16_t Lee16(const QByteArray& b, qsizetype i) {
 
 // Reads the chunks of a RIFF WAVE image: format and samples.
 std::optional<Wave> AnalizaWave(const QByteArray& bytes) {
-  if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return std::nullopt;
+  if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+    return std::nullopt;
   Wave wave;
   bool formato = false;
   qsizetype i = 12;
@@ -58,8 +59,8 @@ std::optional<Wave> AnalizaWave(const QByteArray& bytes) {
   if (!formato || wave.datos.frecuencia <= 0 || wave.datos.bits <= 0 || wave.datos.canales <= 0) {
     return std::nullopt;
   }
-  const qsizetype bytesPorSegundo = static_cast<qsizetype>(wave.datos.frecuencia) *
-                                    wave.datos.canales * (wave.datos.bits / 8);
+  const qsizetype bytesPorSegundo =
+      static_cast<qsizetype>(wave.datos.frecuencia) * wave.datos.canales * (wave.datos.bits / 8);
   wave.datos.milisegundos = static_cast<int>(wave.muestras.size() * 1000 / bytesPorSegundo);
   return wave;
 }

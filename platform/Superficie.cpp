@@ -62,7 +62,9 @@ QFont FuenteQt(const Fuente& fuente) {
 
 }  // namespace
 
-Superficie::Superficie(int ancho, int alto, Color fondo) { redimensiona(ancho, alto, fondo); }
+Superficie::Superficie(int ancho, int alto, Color fondo) {
+  redimensiona(ancho, alto, fondo);
+}
 
 Superficie::Superficie(const Superficie& otra)
     : ancho_(otra.ancho_), alto_(otra.alto_), pixeles_(otra.pixeles_) {}
@@ -97,7 +99,8 @@ Superficie& Superficie::operator=(Superficie&& otra) noexcept {
 void Superficie::redimensiona(int ancho, int alto, Color fondo) {
   ancho_ = std::max(0, ancho);
   alto_ = std::max(0, alto);
-  pixeles_.assign(static_cast<std::size_t>(ancho_) * static_cast<std::size_t>(alto_), APixel(fondo));
+  pixeles_.assign(static_cast<std::size_t>(ancho_) * static_cast<std::size_t>(alto_),
+                  APixel(fondo));
   avisaCambio();
 }
 
@@ -130,7 +133,8 @@ bool Superficie::cargaImagen(const std::string& ruta, std::string& error, int an
 }
 
 bool Superficie::cargaRecurso(std::string_view nombre) {
-  const QString base = ":/imagenes/" + QString::fromUtf8(nombre.data(), static_cast<int>(nombre.size()));
+  const QString base =
+      ":/imagenes/" + QString::fromUtf8(nombre.data(), static_cast<int>(nombre.size()));
   for (const char* extension : {".png", ".bmp", ".jpg"}) {
     std::string error;
     if (cargaImagen((base + extension).toStdString(), error)) return true;
@@ -145,12 +149,14 @@ bool Superficie::guarda(const std::string& ruta) const {
 
 Color Superficie::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return kNegro;
-  return AColor(pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)]);
+  return AColor(pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) +
+                         static_cast<std::size_t>(x)]);
 }
 
 void Superficie::ponPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return;
-  pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)] = APixel(color);
+  pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) +
+           static_cast<std::size_t>(x)] = APixel(color);
   avisaCambio();
 }
 
@@ -161,7 +167,9 @@ std::vector<Color> Superficie::pixeles() const {
 }
 
 void Superficie::ponPixeles(int ancho, int alto, const std::vector<Color>& pixeles) {
-  if (ancho < 0 || alto < 0 || pixeles.size() != static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto)) return;
+  if (ancho < 0 || alto < 0 ||
+      pixeles.size() != static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto))
+    return;
   ancho_ = ancho;
   alto_ = alto;
   pixeles_.resize(pixeles.size());
@@ -172,10 +180,26 @@ void Superficie::ponPixeles(int ancho, int alto, const std::vector<Color>& pixel
 void Superficie::copia(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
                        Operacion op) {
   // Clip against the source and the destination, moving both corners alike.
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
+  if (sx < 0) {
+    x -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    y -= sy;
+    h += sy;
+    sy = 0;
+  }
+  if (x < 0) {
+    sx -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    sy -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min({w, origen.ancho_ - sx, ancho_ - x});
   h = std::min({h, origen.alto_ - sy, alto_ - y});
   if (w <= 0 || h <= 0) return;
@@ -187,7 +211,8 @@ void Superficie::copia(int x, int y, int w, int h, const Superficie& origen, int
     fuente = &instantanea;
   }
   for (int fila = 0; fila < h; ++fila) {
-    const std::uint32_t* src = fuente->pixeles_.data() + static_cast<std::ptrdiff_t>(sy + fila) * fuente->ancho_ + sx;
+    const std::uint32_t* src =
+        fuente->pixeles_.data() + static_cast<std::ptrdiff_t>(sy + fila) * fuente->ancho_ + sx;
     std::uint32_t* dst = pixeles_.data() + static_cast<std::ptrdiff_t>(y + fila) * ancho_ + x;
     if (op == Operacion::Copia) {
       std::copy(src, src + w, dst);
@@ -219,8 +244,14 @@ void Superficie::copiaEstirada(int x, int y, int dw, int dh, const Superficie& o
       if (destinoX < 0 || destinoX >= ancho_) continue;
       const int origenX = sx + static_cast<int>(static_cast<long long>(i) * sw / anchoAbs);
       if (origenX < 0 || origenX >= fuente.ancho_) continue;
-      std::uint32_t& destino = pixeles_[static_cast<std::size_t>(destinoY) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(destinoX)];
-      destino = Combina(destino, fuente.pixeles_[static_cast<std::size_t>(origenY) * static_cast<std::size_t>(fuente.ancho_) + static_cast<std::size_t>(origenX)], op);
+      std::uint32_t& destino =
+          pixeles_[static_cast<std::size_t>(destinoY) * static_cast<std::size_t>(ancho_) +
+                   static_cast<std::size_t>(destinoX)];
+      destino = Combina(destino,
+                        fuente.pixeles_[static_cast<std::size_t>(origenY) *
+                                            static_cast<std::size_t>(fuente.ancho_) +
+                                        static_cast<std::size_t>(origenX)],
+                        op);
     }
   }
   avisaCambio();
@@ -232,8 +263,10 @@ Superficie Superficie::volteada(Volteo volteo) const {
     for (int x = 0; x < ancho_; ++x) {
       const int ox = volteo == Volteo::Vertical ? x : ancho_ - 1 - x;
       const int oy = volteo == Volteo::Horizontal ? y : alto_ - 1 - y;
-      salida.pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)] =
-          pixeles_[static_cast<std::size_t>(oy) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(ox)];
+      salida.pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) +
+                      static_cast<std::size_t>(x)] =
+          pixeles_[static_cast<std::size_t>(oy) * static_cast<std::size_t>(ancho_) +
+                   static_cast<std::size_t>(ox)];
     }
   }
   return salida;
@@ -283,7 +316,8 @@ void Superficie::linea(int x1, int y1, int x2, int y2, Color color, int grosor, 
   int y = y1;
   auto pon = [&](int px, int py) {
     if (px >= 0 && py >= 0 && px < ancho_ && py < alto_) {
-      pixeles_[static_cast<std::size_t>(py) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(px)] = p;
+      pixeles_[static_cast<std::size_t>(py) * static_cast<std::size_t>(ancho_) +
+               static_cast<std::size_t>(px)] = p;
     }
   };
   for (int paso = 0; x != x2 || y != y2; ++paso) {
@@ -312,7 +346,8 @@ void Superficie::circulo(int cx, int cy, int radio, Color color) {
       const long long ddx = x - cx;
       const long long ddy = y - cy;
       if (ddx * ddx + ddy * ddy <= r2) {
-        pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)] = p;
+        pixeles_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) +
+                 static_cast<std::size_t>(x)] = p;
       }
     }
   }
@@ -343,6 +378,8 @@ int Superficie::anchoTexto(std::string_view utf8, const Fuente& fuente) {
       .horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
 }
 
-int Superficie::altoTexto(const Fuente& fuente) { return QFontMetrics(FuenteQt(fuente)).height(); }
+int Superficie::altoTexto(const Fuente& fuente) {
+  return QFontMetrics(FuenteQt(fuente)).height();
+}
 
 }  // namespace plataforma

@@ -19,9 +19,15 @@ using Color = std::uint32_t;
 constexpr Color RGB(int rojo, int verde, int azul) {
   return static_cast<Color>((rojo & 0xFF) | ((verde & 0xFF) << 8) | ((azul & 0xFF) << 16));
 }
-constexpr int Rojo(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int Verde(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int Azul(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int Rojo(Color c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int Verde(Color c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int Azul(Color c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 
 constexpr Color kNegro = 0x000000;
 constexpr Color kBlanco = 0xFFFFFF;

@@ -79,7 +79,8 @@ char32_t CambiaCaso(char32_t cp, bool aMayuscula) {
 
 std::string CambiaCasoTexto(std::string_view texto, bool aMayuscula) {
   std::string salida;
-  for (std::size_t i = 0; i < texto.size();) CodificaUtf8(CambiaCaso(DecodificaUtf8(texto, i), aMayuscula), salida);
+  for (std::size_t i = 0; i < texto.size();)
+    CodificaUtf8(CambiaCaso(DecodificaUtf8(texto, i), aMayuscula), salida);
   return salida;
 }
 
@@ -104,7 +105,9 @@ long long Round(double valor) {
   return resultado;
 }
 
-long long Int(double valor) { return static_cast<long long>(std::floor(valor)); }
+long long Int(double valor) {
+  return static_cast<long long>(std::floor(valor));
+}
 
 double RedondeaDecimal4(double valor) {
   return static_cast<double>(Round(valor * 10000.0)) / 10000.0;
@@ -158,8 +161,8 @@ std::string FormatFecha(const FechaHora& fecha) {
                                                          "jul", "ago", "sep", "oct", "nov", "dic"};
   const int mes = fecha.mes >= 1 && fecha.mes <= 12 ? fecha.mes : 1;
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%d %s %04d", fecha.dia, kMeses[static_cast<std::size_t>(mes - 1)],
-                fecha.anio);
+  std::snprintf(buffer, sizeof buffer, "%d %s %04d", fecha.dia,
+                kMeses[static_cast<std::size_t>(mes - 1)], fecha.anio);
   return buffer;
 }
 
@@ -174,7 +177,10 @@ std::string ACp1252(std::string_view utf8) {
   salida.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const char32_t cp = DecodificaUtf8(utf8, i);
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+    // Latin-1 letters keep their code; a control code of 0x80..0x9F stands for
+    // a byte the code page leaves unused, and goes back to it.
+    const bool libre = cp >= 0x80 && cp < 0xA0 && kCp1252Alto[cp - 0x80] == 0;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) || libre) {
       salida += static_cast<char>(cp);
       continue;
     }
@@ -231,8 +237,12 @@ std::string AjustaIzquierda(std::string_view texto, int ancho) {
   return salida;
 }
 
-std::string Mayusculas(std::string_view texto) { return CambiaCasoTexto(texto, true); }
-std::string Minusculas(std::string_view texto) { return CambiaCasoTexto(texto, false); }
+std::string Mayusculas(std::string_view texto) {
+  return CambiaCasoTexto(texto, true);
+}
+std::string Minusculas(std::string_view texto) {
+  return CambiaCasoTexto(texto, false);
+}
 
 std::string Trim(std::string_view texto) {
   const auto inicio = texto.find_first_not_of(' ');

@@ -120,13 +120,14 @@ class LienzoQt : public QWidget {
   double escala() const {
     const Superficie& s = ventana_.superficie;
     if (s.vacia()) return 1.0;
-    return std::min({1.0, static_cast<double>(width()) / s.ancho(),
-                     static_cast<double>(height()) / s.alto()});
+    return std::min(
+        {1.0, static_cast<double>(width()) / s.ancho(), static_cast<double>(height()) / s.alto()});
   }
   QPointF desplazamiento() const {
     const Superficie& s = ventana_.superficie;
     const double e = escala();
-    return {std::max(0.0, (width() - s.ancho() * e) / 2), std::max(0.0, (height() - s.alto() * e) / 2)};
+    return {std::max(0.0, (width() - s.ancho() * e) / 2),
+            std::max(0.0, (height() - s.alto() * e) / 2)};
   }
   QPoint aPrograma(const QPointF& p) const {
     const QPointF d = desplazamiento();
@@ -153,15 +154,18 @@ class LienzoQt : public QWidget {
 
   void mousePressEvent(QMouseEvent* evento) override {
     const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Pulsar, p, BotonDe(evento->button()), MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Pulsar, p, BotonDe(evento->button()),
+            MayusculasDe(evento->modifiers()));
   }
   void mouseMoveEvent(QMouseEvent* evento) override {
     const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Mover, p, BotonesDe(evento->buttons()), MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Mover, p, BotonesDe(evento->buttons()),
+            MayusculasDe(evento->modifiers()));
   }
   void mouseReleaseEvent(QMouseEvent* evento) override {
     const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Soltar, p, BotonDe(evento->button()), MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Soltar, p, BotonDe(evento->button()),
+            MayusculasDe(evento->modifiers()));
   }
   void mouseDoubleClickEvent(QMouseEvent* evento) override {
     // A double click is a second press for the program.
@@ -234,6 +238,10 @@ class LienzoQt : public QWidget {
 
   Ventana::Impl& ventana_;
 };
+
+QWidget* WidgetDe(Ventana& ventana) {
+  return ventana.impl().lienzo.get();
+}
 
 }  // namespace interno
 
@@ -366,18 +374,23 @@ Ventana::Ventana(int ancho, int alto, Opciones opciones) : impl_(std::make_uniqu
 
 Ventana::~Ventana() {
   // Controls may outlive their window; they then draw and receive nothing.
-  std::function<void(const std::vector<Control*>&)> suelta = [&](const std::vector<Control*>& lista) {
-    for (Control* c : lista) {
-      c->impl().ventana = nullptr;
-      suelta(c->impl().hijos);
-    }
-  };
+  std::function<void(const std::vector<Control*>&)> suelta =
+      [&](const std::vector<Control*>& lista) {
+        for (Control* c : lista) {
+          c->impl().ventana = nullptr;
+          suelta(c->impl().hijos);
+        }
+      };
   suelta(impl_->controles);
   impl_->vivo.reset();
 }
 
-int Ventana::ancho() const { return impl_->superficie.ancho(); }
-int Ventana::alto() const { return impl_->superficie.alto(); }
+int Ventana::ancho() const {
+  return impl_->superficie.ancho();
+}
+int Ventana::alto() const {
+  return impl_->superficie.alto();
+}
 
 void Ventana::redimensiona(int ancho, int alto) {
   Superficie nueva(ancho, alto, kNegro);
@@ -400,7 +413,9 @@ void Ventana::ponTitulo(std::string_view titulo) {
   impl_->lienzo->setWindowTitle(QString::fromStdString(impl_->opciones.titulo));
 }
 
-Superficie& Ventana::superficie() { return impl_->superficie; }
+Superficie& Ventana::superficie() {
+  return impl_->superficie;
+}
 
 void Ventana::muestra() {
   impl_->visible = true;
@@ -432,13 +447,17 @@ void Ventana::cierra() {
   impl_->lienzo->hide();
 }
 
-bool Ventana::visible() const { return impl_->visible; }
+bool Ventana::visible() const {
+  return impl_->visible;
+}
 
 void Ventana::refresca() {
   if (impl_->visible) impl_->lienzo->repaint();
 }
 
-void Ventana::minimiza() { impl_->lienzo->showMinimized(); }
+void Ventana::minimiza() {
+  impl_->lienzo->showMinimized();
+}
 
 void Ventana::ponPuntero(int codigo) {
   impl_->puntero = codigo;
@@ -451,7 +470,9 @@ void Ventana::ponCursor(std::string_view nombre) {
   impl_->actualizaCursor();
 }
 
-int Ventana::puntero() const { return impl_->puntero; }
+int Ventana::puntero() const {
+  return impl_->puntero;
+}
 
 void Ventana::simulaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas) {
   std::weak_ptr<bool> vivo = impl_->vivo;
@@ -550,7 +571,8 @@ void Control::mueve(int x, int y) {
 
 void Control::mueve(int x, int y, int ancho, int alto) {
   mueve(x, y);
-  if (ancho != impl_->superficie.ancho() || alto != impl_->superficie.alto()) redimensiona(ancho, alto);
+  if (ancho != impl_->superficie.ancho() || alto != impl_->superficie.alto())
+    redimensiona(ancho, alto);
 }
 
 void Control::redimensiona(int ancho, int alto, Color fondo) {
@@ -559,10 +581,18 @@ void Control::redimensiona(int ancho, int alto, Color fondo) {
   impl_->superficie = nueva;
 }
 
-int Control::x() const { return impl_->x; }
-int Control::y() const { return impl_->y; }
-int Control::ancho() const { return impl_->superficie.ancho(); }
-int Control::alto() const { return impl_->superficie.alto(); }
+int Control::x() const {
+  return impl_->x;
+}
+int Control::y() const {
+  return impl_->y;
+}
+int Control::ancho() const {
+  return impl_->superficie.ancho();
+}
+int Control::alto() const {
+  return impl_->superficie.alto();
+}
 
 void Control::muestra() {
   impl_->visible = true;
@@ -577,7 +607,9 @@ void Control::oculta() {
   v.programaRepintado();
 }
 
-bool Control::visible() const { return impl_->visible; }
+bool Control::visible() const {
+  return impl_->visible;
+}
 
 void Control::alFrente() {
   if (!impl_->ventana) return;
@@ -587,7 +619,9 @@ void Control::alFrente() {
   impl_->ventana->impl().programaRepintado();
 }
 
-Superficie& Control::superficie() { return impl_->superficie; }
+Superficie& Control::superficie() {
+  return impl_->superficie;
+}
 
 void Control::refresca() {
   if (impl_->ventana) impl_->ventana->refresca();
@@ -604,11 +638,17 @@ void Control::ponCursor(std::string_view nombre) {
   if (impl_->ventana) impl_->ventana->impl().actualizaCursor();
 }
 
-int Control::puntero() const { return impl_->puntero; }
+int Control::puntero() const {
+  return impl_->puntero;
+}
 
-const std::string& Control::nombreCursor() const { return impl_->cursor; }
+const std::string& Control::nombreCursor() const {
+  return impl_->cursor;
+}
 
-void Control::ponAyuda(std::string_view textoAyuda) { impl_->ayuda = std::string(textoAyuda); }
+void Control::ponAyuda(std::string_view textoAyuda) {
+  impl_->ayuda = std::string(textoAyuda);
+}
 
 ArregloControles::ArregloControles(Ventana& ventana, int cuantos, Control* padre) {
   for (int i = 0; i < cuantos; ++i) controles_.push_back(std::make_unique<Control>(ventana, padre));
@@ -661,7 +701,9 @@ CajaTexto::CajaTexto(Ventana& ventana) : impl_(std::make_unique<Impl>()) {
   ponFuente(impl_->fuente);
 }
 
-CajaTexto::~CajaTexto() { delete impl_->edicion.data(); }
+CajaTexto::~CajaTexto() {
+  delete impl_->edicion.data();
+}
 
 void CajaTexto::mueve(int x, int y, int ancho, int alto) {
   impl_->x = x;
@@ -670,9 +712,9 @@ void CajaTexto::mueve(int x, int y, int ancho, int alto) {
   impl_->alto = alto;
   if (!impl_->edicion) return;
   const double e = interno::Escala();
-  impl_->edicion->setGeometry(static_cast<int>(std::lround(x * e)), static_cast<int>(std::lround(y * e)),
-                              static_cast<int>(std::lround(ancho * e)),
-                              static_cast<int>(std::lround(alto * e)));
+  impl_->edicion->setGeometry(
+      static_cast<int>(std::lround(x * e)), static_cast<int>(std::lround(y * e)),
+      static_cast<int>(std::lround(ancho * e)), static_cast<int>(std::lround(alto * e)));
 }
 
 void CajaTexto::muestra() {
@@ -681,7 +723,9 @@ void CajaTexto::muestra() {
 void CajaTexto::oculta() {
   if (impl_->edicion) impl_->edicion->hide();
 }
-bool CajaTexto::visible() const { return impl_->edicion && !impl_->edicion->isHidden(); }
+bool CajaTexto::visible() const {
+  return impl_->edicion && !impl_->edicion->isHidden();
+}
 
 void CajaTexto::ponLargoMaximo(int caracteres) {
   if (impl_->edicion) impl_->edicion->setMaxLength(caracteres);
@@ -691,7 +735,8 @@ void CajaTexto::ponFuente(const Fuente& fuente) {
   impl_->fuente = fuente;
   if (!impl_->edicion) return;
   QFont f(fuente.nombre == "Courier New" ? "Liberation Mono" : "Liberation Sans");
-  f.setPixelSize(std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 * interno::Escala() + 0.5)));
+  f.setPixelSize(
+      std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 * interno::Escala() + 0.5)));
   f.setBold(fuente.negrita);
   f.setItalic(fuente.cursiva);
   f.setUnderline(fuente.subrayada);
@@ -715,7 +760,8 @@ std::string CajaTexto::texto() const {
 }
 
 void CajaTexto::ponTexto(std::string_view texto) {
-  if (impl_->edicion) impl_->edicion->setText(QString::fromUtf8(texto.data(), static_cast<int>(texto.size())));
+  if (impl_->edicion)
+    impl_->edicion->setText(QString::fromUtf8(texto.data(), static_cast<int>(texto.size())));
 }
 
 void CajaTexto::enfoca() {

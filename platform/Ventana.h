@@ -51,7 +51,7 @@ class Ventana {
  public:
   struct Opciones {
     std::string titulo;
-    bool conTitulo = true;        // a caption bar, or a bare frame
+    bool conTitulo = true;          // a caption bar, or a bare frame
     bool pantallaCompleta = false;  // covers the whole screen (the table)
   };
 

@@ -14,9 +14,9 @@ extern std::string SaltoLinea;      // line break inside multi-line messages (CR
 extern bool AvisoInicial;           // the once-per-run notices of the game start are still to come
 
 // ---------------------------------------------------------------- general settings (NPX31.INI)
-extern bool Sonido;          // sounds play
-extern int VelocidadJuego;   // game speed 0..100; 50 normal, higher faster
-extern int ErrorFichero;     // number of the last error met reading a settings file, 0 = none
+extern bool Sonido;         // sounds play
+extern int VelocidadJuego;  // game speed 0..100; 50 normal, higher faster
+extern int ErrorFichero;    // number of the last error met reading a settings file, 0 = none
 
 // ---------------------------------------------------------------- rules of the active game
 extern bool PausaEntreJugadas;  // wait for the Continue button after computer plays too
@@ -36,12 +36,12 @@ extern Tabla<int, 5> ManosGanadas;  // hands won per seat (pairs play: per pair 
 
 // One completed hand, as the drivers note it and the report prints it.
 struct RegistroMano {
-  std::string Nombre;              // seat that opened the hand, or the banker (at most 9 characters)
-  Tabla<int, 5, 5> Gana = {};      // marks per seat and series (Póker: series 1 holds the place)
-  Tabla<std::string, 5> Texto1;    // first text per seat (17 columns in the file)
-  Tabla<std::string, 5> Texto2;    // second text per seat (15 columns in the file)
-  Tabla<int, 5> Cuenta = {};       // a count per seat
-  int Importe = 0;                 // one amount: the pot, the banker's gain
+  std::string Nombre;            // seat that opened the hand, or the banker (at most 9 characters)
+  Tabla<int, 5, 5> Gana = {};    // marks per seat and series (Póker: series 1 holds the place)
+  Tabla<std::string, 5> Texto1;  // first text per seat (17 columns in the file)
+  Tabla<std::string, 5> Texto2;  // second text per seat (15 columns in the file)
+  Tabla<int, 5> Cuenta = {};     // a count per seat
+  int Importe = 0;               // one amount: the pot, the banker's gain
 };
 
 // The hand log, indexed by hand number (record 0 is no hand). It holds at

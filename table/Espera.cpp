@@ -46,9 +46,13 @@ void PonCursor(plataforma::Ventana& Objeto, std::string_view NombreCursor) {
   Objeto.ponCursor(NombreCursor);
 }
 
-void ActivaBoton(int n) { PonCursor(mesa().Pic_Boton[n], "ManoIndice"); }
+void ActivaBoton(int n) {
+  PonCursor(mesa().Pic_Boton[n], "ManoIndice");
+}
 
-void DesactivaBoton(int n) { mesa().Pic_Boton[n].ponPuntero(plataforma::kPunteroProhibido); }
+void DesactivaBoton(int n) {
+  mesa().Pic_Boton[n].ponPuntero(plataforma::kPunteroProhibido);
+}
 
 void BorraZona(int X, int Y, int Ancho, int Alto) {
   mesa().superficie().caja(X, Y, X + Ancho, Y + Alto, 0x008000);

@@ -12,19 +12,19 @@ class Ventana;
 }  // namespace plataforma
 
 // Sounds of the program, by their resource numbers.
-constexpr int SonidoSpin = 4;           // a spinner step in the rules window
-constexpr int SonidoPulsar = 6;         // a hand, selector or bet-panel button pressed
-constexpr int SonidoSoltar = 7;         // a selector button released
-constexpr int SonidoBoton = 9;          // the Continue button, the main bar, window buttons
-constexpr int SonidoPagina = 10;        // a history page turned
-constexpr int SonidoPerdida = 11;       // a lost bet
-constexpr int SonidoAviso = 12;         // a green hand label, the Tutor's advice
-constexpr int SonidoFinMano = 14;       // the end of a hand
-constexpr int SonidoBarajar = 20;       // the shuffle
-constexpr int SonidoFicha = 22;         // a chip landing
-constexpr int SonidoSalidaCarta = 24;   // a card leaving
-constexpr int SonidoCaidaCarta = 25;    // a card landing
-constexpr int SonidoParpadeo = 26;      // a card blinking
+constexpr int SonidoSpin = 4;          // a spinner step in the rules window
+constexpr int SonidoPulsar = 6;        // a hand, selector or bet-panel button pressed
+constexpr int SonidoSoltar = 7;        // a selector button released
+constexpr int SonidoBoton = 9;         // the Continue button, the main bar, window buttons
+constexpr int SonidoPagina = 10;       // a history page turned
+constexpr int SonidoPerdida = 11;      // a lost bet
+constexpr int SonidoAviso = 12;        // a green hand label, the Tutor's advice
+constexpr int SonidoFinMano = 14;      // the end of a hand
+constexpr int SonidoBarajar = 20;      // the shuffle
+constexpr int SonidoFicha = 22;        // a chip landing
+constexpr int SonidoSalidaCarta = 24;  // a card leaving
+constexpr int SonidoCaidaCarta = 25;   // a card landing
+constexpr int SonidoParpadeo = 26;     // a card blinking
 
 // Start of the next wait, in milliseconds of the clock (0 = not set). A caller
 // that stamps it before drawing a frame makes the drawing time part of the

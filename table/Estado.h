@@ -21,27 +21,27 @@ constexpr int kJuegoSieteYMedia = 65;
 constexpr int kJuegoCinquillo = 70;
 
 // Fields of a card in Cartas(seat, series, slot, field).
-constexpr int kCampoPalo = 1;      // suit 1..4, 5 joker, 0 empty slot
-constexpr int kCampoNumero = 2;    // 1..13, 91 or 92 for a joker
-constexpr int kCampoCara = 3;      // 1 back shown, 2 face shown
-constexpr int kCampoMarca = 4;     // 1 raised (discard mark or blink), other values not
-constexpr int kCampoTapada = 5;    // 1 dealt half covered
+constexpr int kCampoPalo = 1;    // suit 1..4, 5 joker, 0 empty slot
+constexpr int kCampoNumero = 2;  // 1..13, 91 or 92 for a joker
+constexpr int kCampoCara = 3;    // 1 back shown, 2 face shown
+constexpr int kCampoMarca = 4;   // 1 raised (discard mark or blink), other values not
+constexpr int kCampoTapada = 5;  // 1 dealt half covered
 constexpr int kPaloComodin = 5;
 constexpr int kCaraDorso = 1;
 constexpr int kCaraVista = 2;
 
 // ---------------------------------------------------------------- seats
-extern Tabla<std::string, 5> Nombres;   // seat name ("Jugador1".., the Black Jack bank "Banca")
+extern Tabla<std::string, 5> Nombres;    // seat name ("Jugador1".., the Black Jack bank "Banca")
 extern Tabla<int, 5> EstadoJugador;      // 1 Activado (plays), 2 Desactivado (sits out)
 extern Tabla<int, 5> VisibilidadCartas;  // 1 Ocultas (dealt face down), 2 Visibles
 extern Tabla<int, 5> ControlJuego;       // 1 Automático (computer), 2 Manual (user)
 extern Tabla<int, 5> CaracterJugador;    // 1 Conservador, 2 Medio, 3 Agresivo
 extern Tabla<int, 5> NivelJuego;         // playing level 0..100
 extern Tabla<int, 5> Companero;          // partner in pairs play: 1 and 3, 2 and 4
-extern Tabla<int, 5> Orientacion;        // drawing orientation 1..4 (seat 0 and 4: 1, 1: 2, 2: 3, 3: 4)
-extern int NumJugadores;                 // active seats, 2..4
-extern int SentidoJuego;                 // turn direction setting: 1 "Directo", 2 "Inverso"
-extern int PasoSentido;                  // +1 with "Directo" (1, 2, 3, 4, 1...), -1 with "Inverso"
+extern Tabla<int, 5> Orientacion;  // drawing orientation 1..4 (seat 0 and 4: 1, 1: 2, 2: 3, 3: 4)
+extern int NumJugadores;           // active seats, 2..4
+extern int SentidoJuego;           // turn direction setting: 1 "Directo", 2 "Inverso"
+extern int PasoSentido;            // +1 with "Directo" (1, 2, 3, 4, 1...), -1 with "Inverso"
 
 // ---------------------------------------------------------------- cards held
 extern Tabla<int, 5, 5, 55, 6> Cartas;  // seat 0..4, series 0..4, slot 0..54, field 0..5
@@ -52,9 +52,9 @@ extern int SerieActual;                 // series shown and handled for the curr
 extern int MaxCartasMano;               // most cards one series can hold in the current game
 
 // ---------------------------------------------------------------- stock and discards
-extern Tabla<int, 313, 3> Mazo;  // position 0..312 x field (1 suit, 2 number): card drawn k-th
-extern int SiguienteCarta;       // position of the next card to draw
-extern int CartasRestantes;      // cards left in the stock
+extern Tabla<int, 313, 3> Mazo;      // position 0..312 x field (1 suit, 2 number): card drawn k-th
+extern int SiguienteCarta;           // position of the next card to draw
+extern int CartasRestantes;          // cards left in the stock
 extern Tabla<int, 55, 3> Descartes;  // Póker discard pile in discarding order, 1..NumDescartes
 extern int NumDescartes;             // size of the discard pile
 extern int MazoX;                    // where the stock is drawn (pixels)

@@ -26,10 +26,14 @@ Mesa::Mesa()
   Pic_NumerosCristal.cargaRecurso("NumerosCristal");
 }
 
-Mesa& mesa() { return *LaMesa(); }
+Mesa& mesa() {
+  return *LaMesa();
+}
 
 void CreaMesa() {
   if (!LaMesa()) LaMesa() = std::make_unique<Mesa>();
 }
 
-bool MesaCreada() { return static_cast<bool>(LaMesa()); }
+bool MesaCreada() {
+  return static_cast<bool>(LaMesa());
+}

@@ -16,18 +16,18 @@ class Mesa {
   plataforma::Superficie& superficie() { return ventana.superficie(); }
 
   // ---- controls
-  plataforma::Control Pic_Botonera;       // the button bar, a strip at the right edge
+  plataforma::Control Pic_Botonera;        // the button bar, a strip at the right edge
   plataforma::ArregloControles Pic_Boton;  // main-bar buttons 1..8, inside the bar
-  plataforma::Control Pic_BotContinuar;   // the Continue button, inside the bar
-  plataforma::Control Pic_BotDobSeg;      // the double / insurance hand button
+  plataforma::Control Pic_BotContinuar;    // the Continue button, inside the bar
+  plataforma::Control Pic_BotDobSeg;       // the double / insurance hand button
 
   // ---- hidden pictures; elements 2..4 are the copies turned for orientations 2..4
-  Tabla<plataforma::Superficie, 5> Pic_Baraja;    // the active game's deck picture
-  Tabla<plataforma::Superficie, 5> Pic_Comodin;   // the joker
-  Tabla<plataforma::Superficie, 3> Pic_CarPerfi;  // card outline mask and backs (1, and 2 turned)
+  Tabla<plataforma::Superficie, 5> Pic_Baraja;     // the active game's deck picture
+  Tabla<plataforma::Superficie, 5> Pic_Comodin;    // the joker
+  Tabla<plataforma::Superficie, 3> Pic_CarPerfi;   // card outline mask and backs (1, and 2 turned)
   Tabla<plataforma::Superficie, 5> Pic_FichasApu;  // the six chips
-  plataforma::Superficie Pic_NumerosCristal;      // digits 0..9 of the counters
-  plataforma::Superficie Pic_BmpVario;            // the sprite sheet of buttons and widgets
+  plataforma::Superficie Pic_NumerosCristal;       // digits 0..9 of the counters
+  plataforma::Superficie Pic_BmpVario;             // the sprite sheet of buttons and widgets
 };
 
 // The one table window; CreaMesa makes it (once the application runs).

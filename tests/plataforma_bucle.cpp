@@ -1,0 +1,157 @@
+// The event model: waits that block for input, pauses that hold input back,
+// and requests that wait for the running game to unwind.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/Bucle.h"
+#include "platform/Interno.h"
+#include "platform/Ventana.h"
+
+namespace {
+
+using plataforma::EsperaEventos;
+using plataforma::Programa;
+using plataforma::Ventana;
+
+double SegundosDeProcesador() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+         static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
+TEST(Bucle, UnaEsperaTerminaCuandoUnClicBorraSuIndicador) {
+  Ventana ventana(200, 100, {"prueba", true, false});
+  bool esperando = true;
+  ventana.alPulsar = [&](const plataforma::EventoRaton& e) {
+    EXPECT_EQ(e.x, 40);
+    EXPECT_EQ(e.y, 30);
+    esperando = false;
+  };
+  Programa(30, [&] { ventana.simulaRaton(Ventana::TipoRaton::Pulsar, 40, 30); });
+  EsperaEventos([&] { return esperando; });
+  EXPECT_FALSE(esperando);
+}
+
+TEST(Bucle, LaEntradaDuranteUnaPausaLlegaEnLaEsperaSiguiente) {
+  Ventana ventana(200, 100, {"prueba", true, false});
+  ventana.muestra();
+  std::vector<std::string> registro;
+  ventana.alPulsar = [&](const plataforma::EventoRaton&) {
+    registro.push_back(plataforma::EnPausa() ? "clic en pausa" : "clic");
+  };
+  ventana.alTeclear = [&](int codigo) { registro.push_back("tecla " + std::to_string(codigo)); };
+  // A real mouse press on the window and a key, both made during the pause.
+  QWidget* lienzo = plataforma::interno::WidgetDe(ventana);
+  Programa(20, [&] {
+    QTest::mouseClick(lienzo, Qt::LeftButton, {}, QPoint(10, 10));
+    ventana.simulaTecla(13);
+  });
+  plataforma::Pausa(120);
+  EXPECT_TRUE(registro.empty()) << "nothing reaches the game inside the pause";
+  plataforma::ProcesaEventosPendientes();
+  ASSERT_EQ(registro.size(), 2u);
+  EXPECT_EQ(registro[0], "clic");
+  EXPECT_EQ(registro[1], "tecla 13");
+  ventana.cierra();
+}
+
+TEST(Bucle, UnaEsperaDeEntradaNoGastaProcesador) {
+  bool esperando = true;
+  Programa(2000, [&] { esperando = false; });
+  const double antes = SegundosDeProcesador();
+  const auto inicio = std::chrono::steady_clock::now();
+  EsperaEventos([&] { return esperando; });
+  const double real =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  const double usado = SegundosDeProcesador() - antes;
+  EXPECT_GE(real, 1.9);
+  EXPECT_LT(usado / real, 0.05) << usado << " s of processor in " << real << " s";
+}
+
+// A stand-in for a game driver: it plays a move each time its wait ends and
+// leaves at once when its game is no longer in progress.
+struct JuegoDePrueba {
+  std::vector<std::string>& registro;
+  bool enCurso = false;
+  bool esperando = false;
+  int jugadas = 0;
+
+  void juega(const std::string& nombre) {
+    registro.push_back(nombre + " empieza");
+    enCurso = true;
+    while (enCurso) {
+      esperando = true;
+      EsperaEventos([&] { return esperando && enCurso; });
+      if (!enCurso) break;
+      ++jugadas;
+    }
+    registro.push_back(nombre + " termina");
+  }
+};
+
+TEST(Bucle, UnaPartidaNuevaPedidaDuranteUnaEsperaEmpiezaCuandoLaViejaTermina) {
+  std::vector<std::string> registro;
+  JuegoDePrueba vieja{registro};
+  JuegoDePrueba nueva{registro};
+  // The user makes one move in the old game, then asks for a new game from
+  // inside its wait; later the new game is left too.
+  Programa(10, [&] { vieja.esperando = false; });
+  Programa(40, [&] {
+    registro.push_back("petición");
+    plataforma::Pide([&] { plataforma::EjecutaPartida([&] { nueva.juega("nueva"); }); });
+    EXPECT_TRUE(plataforma::HayPeticionPendiente());
+    vieja.enCurso = false;  // what the new-game button does to the running game
+  });
+  Programa(80, [&] { nueva.enCurso = false; });
+
+  plataforma::EjecutaPartida([&] { vieja.juega("vieja"); });
+
+  const std::vector<std::string> esperado = {"vieja empieza", "petición", "vieja termina",
+                                             "nueva empieza", "nueva termina"};
+  EXPECT_EQ(registro, esperado);
+  EXPECT_EQ(vieja.jugadas, 1);
+  EXPECT_EQ(nueva.jugadas, 0);
+  EXPECT_FALSE(plataforma::PartidaEjecutandose());
+  EXPECT_FALSE(plataforma::HayPeticionPendiente());
+}
+
+TEST(Bucle, SinPartidaEnMarchaUnaPeticionSeCumpleEnseguida) {
+  bool hecha = false;
+  plataforma::Pide([&] { hecha = true; });
+  EXPECT_TRUE(hecha);
+}
+
+TEST(Bucle, CerrarLaVentanaPreguntaAlPrograma) {
+  Ventana ventana(200, 100, {"prueba", true, false});
+  ventana.muestra();
+  int peticiones = 0;
+  ventana.alPedirCierre = [&] { ++peticiones; };
+  QWidget* lienzo = plataforma::interno::WidgetDe(ventana);
+  lienzo->close();  // as the window manager's close box does
+  plataforma::ProcesaEventosPendientes();
+  EXPECT_EQ(peticiones, 1);
+  EXPECT_TRUE(ventana.visible()) << "the program decides; here it kept the window";
+  ventana.alPedirCierre = nullptr;
+  ventana.simulaPeticionCierre();
+  plataforma::ProcesaEventosPendientes();
+  EXPECT_FALSE(ventana.visible());
+}
+
+TEST(Bucle, UnaVentanaModalVuelveAlCerrarse) {
+  Ventana dialogo(100, 50, {"modal", true, false});
+  dialogo.alPulsar = [&](const plataforma::EventoRaton&) { dialogo.cierra(); };
+  Programa(20, [&] { dialogo.simulaRaton(Ventana::TipoRaton::Pulsar, 5, 5); });
+  dialogo.muestraModal();
+  EXPECT_FALSE(dialogo.visible());
+}
+
+}  // namespace
