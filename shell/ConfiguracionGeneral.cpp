@@ -1,0 +1,7 @@
+#include "shell/ConfiguracionGeneral.h"
+
+// The settings file is not read or written yet: the settings keep the values
+// of a fresh start.
+void LeeConfiguracionGeneral() {}
+
+void GrabaConfiguracionGeneral() {}
