@@ -139,7 +139,9 @@ void PreparaCarpetaTrabajo() {
   }
 }
 
-bool PantallaSuficiente(plataforma::Tamano pantalla) { return pantalla.ancho >= kAnchoMinimo; }
+bool PantallaSuficiente(plataforma::Tamano pantalla) {
+  return pantalla.ancho >= kAnchoMinimo;
+}
 
 std::string TextoResolucion(plataforma::Tamano pantalla) {
   return "Este  programa  se  ha  diseñado  para  funcionar  con  una resolución mínima de "

@@ -11,8 +11,8 @@
 
 // The data files of a work folder, in the order they are copied into a new one.
 constexpr std::array<std::string_view, 16> kFicherosDatos = {
-    "NPX31.INI",   "NPX0131.INI", "NPX3131.INI", "NPX5131.INI",  "NPX5831.INI",  "NPX6531.INI",
-    "NPX7031.INI", "NPX0131.HIS", "NPX3131.HIS", "NPX5131.HIS",  "NPX5831.HIS",  "NPX6531.HIS",
+    "NPX31.INI",   "NPX0131.INI",  "NPX3131.INI",  "NPX5131.INI", "NPX5831.INI", "NPX6531.INI",
+    "NPX7031.INI", "NPX0131.HIS",  "NPX3131.HIS",  "NPX5131.HIS", "NPX5831.HIS", "NPX6531.HIS",
     "NPX7031.HIS", "Baraja01.bmp", "Baraja02.bmp", "PkFDes.npx"};
 
 // The empty file whose creation tells that a folder can be written; it is

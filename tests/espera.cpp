@@ -83,8 +83,8 @@ TEST_F(EsperaConReloj, TerminaEnCuantoElRelojPasaDelPlazo) {
     VelocidadJuego = c.velocidad;
     // The start, a reading just short of the end, the end and one past it.
     const std::uint32_t antes = c.fin >= 2 ? c.fin - 2 : 0;
-    auto reloj = PonReloj({c.inicio, c.inicio + antes, c.inicio + c.fin - 1, c.inicio + c.fin,
-                           c.inicio + c.fin + 1});
+    auto reloj = PonReloj(
+        {c.inicio, c.inicio + antes, c.inicio + c.fin - 1, c.inicio + c.fin, c.inicio + c.fin + 1});
     Espera(c.milisegundos);
     EXPECT_EQ(reloj->ultima, static_cast<std::uint32_t>(c.inicio + c.fin));
     EXPECT_EQ(InicioEspera, 0u);

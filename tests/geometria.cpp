@@ -40,12 +40,14 @@ struct Punto {
 struct CasoPantalla {
   std::string nombre;
   plataforma::Tamano pantalla;
-  int anchoPantalla, altoPantalla, centroX, centroY, anchoMesa, centroMesaX, centroMesaY;
+  struct {
+    int anchoPantalla, altoPantalla, centroX, centroY, anchoMesa, centroMesaX, centroMesaY;
+  } area;
   std::array<std::array<int, 4>, 5> zonas;  // seat 1..4: left, top, right, bottom
   Punto descartes;
-  std::array<Punto, 5> bazas;        // seat 1..4
-  std::array<Punto, 5> fichas;       // denomination 1 of row 0 (the pot) .. 4
-  std::array<Punto, 5> apuestas;     // stake spot of seat 1..4
+  std::array<Punto, 5> bazas;     // seat 1..4
+  std::array<Punto, 5> fichas;    // denomination 1 of row 0 (the pot) .. 4
+  std::array<Punto, 5> apuestas;  // stake spot of seat 1..4
   int arribaContinuar;
 };
 
@@ -53,7 +55,7 @@ const std::vector<CasoPantalla>& CasosPantalla() {
   static const CasoPantalla k800{
       "800x600",
       {800, 600},
-      800, 600, 400, 300, 710, 355, 300,
+      {800, 600, 400, 300, 710, 355, 300},
       {{{}, {0, 175, 160, 424}, {230, 0, 479, 160}, {549, 175, 710, 424}, {230, 438, 479, 599}}},
       {412, 230},
       {{{}, {259, 230}, {304, 164}, {350, 230}, {304, 295}}},
@@ -69,34 +71,37 @@ const std::vector<CasoPantalla>& CasosPantalla() {
     pequena.pantalla = {640, 480};
     v.push_back(pequena);
     // An odd width: the centres round halves to the even neighbour.
-    v.push_back({"801x600",
-                 {801, 600},
-                 801, 600, 400, 300, 711, 356, 300,
-                 {{{}, {0, 175, 160, 424}, {230, 0, 479, 160}, {550, 175, 711, 424}, {230, 438, 479, 599}}},
-                 {412, 230},
-                 {{{}, {260, 230}, {306, 164}, {351, 230}, {306, 295}}},
-                 {{{353, 321}, {59, 428}, {225, 59}, {651, 170}, {483, 539}}},
-                 {{{}, {147, 284}, {340, 146}, {564, 284}, {340, 449}}},
-                 520});
+    v.push_back(
+        {"801x600",
+         {801, 600},
+         {801, 600, 400, 300, 711, 356, 300},
+         {{{}, {0, 175, 160, 424}, {230, 0, 479, 160}, {550, 175, 711, 424}, {230, 438, 479, 599}}},
+         {412, 230},
+         {{{}, {260, 230}, {306, 164}, {351, 230}, {306, 295}}},
+         {{{353, 321}, {59, 428}, {225, 59}, {651, 170}, {483, 539}}},
+         {{{}, {147, 284}, {340, 146}, {564, 284}, {340, 449}}},
+         520});
     // Wide but low: only the height is raised.
-    v.push_back({"1024x480",
-                 {1024, 480},
-                 1024, 600, 512, 300, 934, 467, 300,
-                 {{{}, {0, 175, 160, 424}, {342, 0, 591, 160}, {773, 175, 934, 424}, {342, 438, 591, 599}}},
-                 {580, 230},
-                 {{{}, {371, 230}, {416, 164}, {462, 230}, {416, 295}}},
-                 {{{464, 321}, {59, 428}, {337, 59}, {874, 170}, {595, 539}}},
-                 {{{}, {147, 284}, {450, 146}, {787, 284}, {450, 449}}},
-                 520});
-    v.push_back({"1024x768",
-                 {1024, 768},
-                 1024, 768, 512, 384, 934, 467, 384,
-                 {{{}, {0, 259, 160, 508}, {342, 0, 591, 160}, {773, 259, 934, 508}, {342, 606, 591, 767}}},
-                 {580, 314},
-                 {{{}, {371, 314}, {416, 248}, {462, 314}, {416, 379}}},
-                 {{{464, 405}, {59, 512}, {337, 59}, {874, 254}, {595, 707}}},
-                 {{{}, {147, 368}, {450, 146}, {787, 368}, {450, 617}}},
-                 604});
+    v.push_back(
+        {"1024x480",
+         {1024, 480},
+         {1024, 600, 512, 300, 934, 467, 300},
+         {{{}, {0, 175, 160, 424}, {342, 0, 591, 160}, {773, 175, 934, 424}, {342, 438, 591, 599}}},
+         {580, 230},
+         {{{}, {371, 230}, {416, 164}, {462, 230}, {416, 295}}},
+         {{{464, 321}, {59, 428}, {337, 59}, {874, 170}, {595, 539}}},
+         {{{}, {147, 284}, {450, 146}, {787, 284}, {450, 449}}},
+         520});
+    v.push_back(
+        {"1024x768",
+         {1024, 768},
+         {1024, 768, 512, 384, 934, 467, 384},
+         {{{}, {0, 259, 160, 508}, {342, 0, 591, 160}, {773, 259, 934, 508}, {342, 606, 591, 767}}},
+         {580, 314},
+         {{{}, {371, 314}, {416, 248}, {462, 314}, {416, 379}}},
+         {{{464, 405}, {59, 512}, {337, 59}, {874, 254}, {595, 707}}},
+         {{{}, {147, 368}, {450, 146}, {787, 368}, {450, 617}}},
+         604});
     return v;
   }();
   return casos;
@@ -107,13 +112,13 @@ TEST_F(Geometria, DisponeLaMesaSegunLaPantalla) {
     SCOPED_TRACE(c.nombre);
     ReiniciaGeometria();
     Dispone(c.pantalla.ancho, c.pantalla.alto);
-    EXPECT_EQ(AnchoPantalla, c.anchoPantalla);
-    EXPECT_EQ(AltoPantalla, c.altoPantalla);
-    EXPECT_EQ(CentroPantallaX, c.centroX);
-    EXPECT_EQ(CentroPantallaY, c.centroY);
-    EXPECT_EQ(AnchoMesa, c.anchoMesa);
-    EXPECT_EQ(CentroMesaX, c.centroMesaX);
-    EXPECT_EQ(CentroMesaY, c.centroMesaY);
+    EXPECT_EQ(AnchoPantalla, c.area.anchoPantalla);
+    EXPECT_EQ(AltoPantalla, c.area.altoPantalla);
+    EXPECT_EQ(CentroPantallaX, c.area.centroX);
+    EXPECT_EQ(CentroPantallaY, c.area.centroY);
+    EXPECT_EQ(AnchoMesa, c.area.anchoMesa);
+    EXPECT_EQ(CentroMesaX, c.area.centroMesaX);
+    EXPECT_EQ(CentroMesaY, c.area.centroMesaY);
     for (int p = 1; p <= 4; ++p) {
       SCOPED_TRACE("asiento " + std::to_string(p));
       EXPECT_EQ(ZonaIzq[p], c.zonas[p][0]);
@@ -136,12 +141,12 @@ TEST_F(Geometria, DisponeLaMesaSegunLaPantalla) {
     // The window covers the area laid out; the bar is a full-height strip
     // at its right edge.
     Mesa& m = mesa();
-    EXPECT_EQ(m.ventana.ancho(), c.anchoPantalla);
-    EXPECT_EQ(m.ventana.alto(), c.altoPantalla);
-    EXPECT_EQ(m.Pic_Botonera.x(), c.anchoPantalla - 90);
+    EXPECT_EQ(m.ventana.ancho(), c.area.anchoPantalla);
+    EXPECT_EQ(m.ventana.alto(), c.area.altoPantalla);
+    EXPECT_EQ(m.Pic_Botonera.x(), c.area.anchoPantalla - 90);
     EXPECT_EQ(m.Pic_Botonera.y(), 0);
     EXPECT_EQ(m.Pic_Botonera.ancho(), 90);
-    EXPECT_EQ(m.Pic_Botonera.alto(), c.altoPantalla);
+    EXPECT_EQ(m.Pic_Botonera.alto(), c.area.altoPantalla);
     EXPECT_EQ(m.Pic_BotContinuar.x(), 3);
     EXPECT_EQ(m.Pic_BotContinuar.y(), c.arribaContinuar);
     EXPECT_EQ(m.Pic_BotContinuar.ancho(), 86);
@@ -186,7 +191,9 @@ TEST_F(Geometria, LaPilaSigueSuCasaDeSalida) {
 }
 
 // The sprite sheet with each 50 x 50 face cell of the top row in its own colour.
-Color ColorCara(int i) { return plataforma::RGB(10 * i, 200 - 10 * i, 30 + i); }
+Color ColorCara(int i) {
+  return plataforma::RGB(10 * i, 200 - 10 * i, 30 + i);
+}
 
 TEST_F(Geometria, BotoneraConSusCarasYPunteros) {
   Mesa& m = mesa();
@@ -202,8 +209,8 @@ TEST_F(Geometria, BotoneraConSusCarasYPunteros) {
     bool apagado;
   };
   // Top to bottom: 1, 3, 2, 8, 4, 5, 6, 7; rules, statistics and tutor start off.
-  const Boton botones[] = {{1, 20, 5, false},   {3, 20, 65, true},   {2, 24, 125, false},
-                           {8, 20, 185, true},  {4, 20, 245, true},  {5, 20, 305, false},
+  const Boton botones[] = {{1, 20, 5, false},   {3, 20, 65, true},  {2, 24, 125, false},
+                           {8, 20, 185, true},  {4, 20, 245, true}, {5, 20, 305, false},
                            {6, 20, 365, false}, {7, 20, 425, false}};
   for (const Boton& b : botones) {
     SCOPED_TRACE("botón " + std::to_string(b.indice));
@@ -296,7 +303,9 @@ constexpr int kAnchoCarta = 101;
 constexpr int kAltoCarta = 141;
 const Color kMarca = plataforma::kBlanco;
 
-Color ColorCarta(int palo, int numero) { return plataforma::RGB(40 * palo, 15 * numero, 90); }
+Color ColorCarta(int palo, int numero) {
+  return plataforma::RGB(40 * palo, 15 * numero, 90);
+}
 
 // A deck picture of `numeros` columns by four suits: every card in its own
 // colour, with a white mark in its top-left corner to tell its turn.
@@ -383,7 +392,8 @@ TEST_F(Geometria, GiroExactoPixelAPixel) {
   Tabla<Superficie, 5> imagen;
   imagen[1] = Superficie(3, 2);
   for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 3; ++x) imagen[1].ponPixel(x, y, plataforma::RGB(x * 60 + 10, y * 90 + 20, 7));
+    for (int x = 0; x < 3; ++x)
+      imagen[1].ponPixel(x, y, plataforma::RGB(x * 60 + 10, y * 90 + 20, 7));
   }
   imagen[2] = Superficie(2, 3);
   imagen[3] = Superficie(3, 2);
@@ -427,17 +437,29 @@ TEST_F(Geometria, SinImagenLasCopiasQuedanComoEstaban) {
   }
 }
 
+TEST_F(Geometria, SinBarajaCargadaElArranqueSigue) {
+  // A deck picture that could not be loaded leaves empty copies behind, and
+  // the joker and outline copies are made all the same.
+  Mesa& m = mesa();
+  m.Pic_Baraja[1] = BarajaDePrueba(13);
+  PreparaImagenesCartas();
+  m.Pic_Baraja[1] = Superficie();
+  m.Pic_Comodin[1] = Superficie(kAnchoCarta, kAltoCarta, ColorCarta(4, 4));
+  PreparaImagenesCartas();
+  for (int o = 2; o <= 4; ++o) EXPECT_TRUE(m.Pic_Baraja[o].vacia()) << o;
+  EXPECT_EQ(m.Pic_Comodin[3].pixel(50, 70), ColorCarta(4, 4));
+}
+
 TEST_F(Geometria, ContornoYComodinGirados) {
   Mesa& m = mesa();
   // Outline strip: four cells side by side; the sideways copy stacks them.
   Superficie perfil(4 * kAnchoCarta, kAltoCarta);
   for (int k = 0; k < 4; ++k) {
-    perfil.caja(k * kAnchoCarta, 0, (k + 1) * kAnchoCarta - 1, kAltoCarta - 1, ColorCarta(1, k + 1));
+    perfil.caja(k * kAnchoCarta, 0, (k + 1) * kAnchoCarta - 1, kAltoCarta - 1,
+                ColorCarta(1, k + 1));
   }
   m.Pic_CarPerfi[1] = perfil;
-  m.Pic_Comodin[1] = BarajaDePrueba(1);
-  m.Pic_Comodin[1].redimensiona(kAnchoCarta, kAltoCarta);
-  m.Pic_Comodin[1].caja(0, 0, 100, 140, ColorCarta(4, 4));
+  m.Pic_Comodin[1] = Superficie(kAnchoCarta, kAltoCarta, ColorCarta(4, 4));
   m.Pic_Comodin[1].caja(0, 0, 9, 9, kMarca);
   m.Pic_Baraja[1] = BarajaDePrueba(12);
   PreparaImagenesCartas();
