@@ -4,4 +4,6 @@
 // of a fresh start.
 void LeeConfiguracionGeneral() {}
 
-void GrabaConfiguracionGeneral() {}
+bool GrabaConfiguracionGeneral() {
+  return true;
+}

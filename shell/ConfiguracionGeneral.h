@@ -4,5 +4,5 @@
 // Reads the general settings from the work folder at start-up.
 void LeeConfiguracionGeneral();
 
-// Writes the general settings to the work folder.
-void GrabaConfiguracionGeneral();
+// Writes the general settings to the work folder; false when it could not.
+bool GrabaConfiguracionGeneral();

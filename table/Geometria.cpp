@@ -10,11 +10,13 @@
 #include "table/Estado.h"
 #include "table/Mesa.h"
 
-int AnchoPantalla = 0;
-int AltoPantalla = 0;
+// The smallest layout until the table is laid out for the real screen: a
+// message shown before that centres itself on it.
+int AnchoPantalla = kAnchoMinimo;
+int AltoPantalla = kAltoMinimo;
 int CentroPantallaX = 0;
 int CentroPantallaY = 0;
-int AnchoMesa = 0;
+int AnchoMesa = kAnchoMinimo - kAnchoBotonera;
 int CentroMesaX = 0;
 int CentroMesaY = 0;
 
@@ -277,9 +279,11 @@ void GiraImagen(std::span<plataforma::Superficie> Imagen, bool Completa) {
 }
 
 void ReiniciaGeometria() {
-  AnchoPantalla = AltoPantalla = 0;
+  AnchoPantalla = kAnchoMinimo;
+  AltoPantalla = kAltoMinimo;
+  AnchoMesa = kAnchoMinimo - kAnchoBotonera;
   CentroPantallaX = CentroPantallaY = 0;
-  AnchoMesa = CentroMesaX = CentroMesaY = 0;
+  CentroMesaX = CentroMesaY = 0;
   ZonaIzq = {};
   ZonaSup = {};
   ZonaDer = {};

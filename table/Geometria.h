@@ -69,5 +69,6 @@ void PreparaImagenesCartas();
 // come with their final sizes; a missing picture leaves its copy as it was.
 void GiraImagen(std::span<plataforma::Superficie> Imagen, bool Completa);
 
-// Erases everything above (tests start from a clean layout).
+// Erases everything above; the screen area goes back to the smallest layout
+// (tests start from a clean layout).
 void ReiniciaGeometria();
