@@ -34,6 +34,27 @@ int DesplazamientoDorso() {
 constexpr int kCaraTriste = 129;  // the sad face of a lost bet, in the sprite sheet
 constexpr int kFilaCaras = 102;
 
+// The cards of the seat's series SerieActual in slot order, each over the one
+// before; a dragged card leaves its gap.
+void DibujaCartasMano(int p) {
+  const int s = SerieActual;
+  const int total = NumCartas[p][s];
+  for (int k = 1; k <= total && k <= 54; ++k) {
+    if (ArrastraCarta && k == PosicionOrigen) continue;
+    PosicionCarta(p, k, total);
+    const auto& carta = Cartas[p][s][k];
+    DibujaCarta(mesa().superficie(), CartaX, CartaY, Orientacion[p], carta[kCampoPalo],
+                carta[kCampoNumero], carta[kCampoCara], carta[kCampoTapada]);
+  }
+}
+
+bool HayCartaAlzada(int p) {
+  for (int k = 1; k <= NumCartas[p][SerieActual] && k <= 54; ++k) {
+    if (Cartas[p][SerieActual][k][kCampoMarca] == 1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void DibujaCarta(plataforma::Superficie& hDC, int X, int Y, int Orientacion, int Palo, int Numero,
@@ -179,15 +200,8 @@ void DibujaMano(int Jugador) {
   // 3. The zone, far corner included.
   m.superficie().caja(ZonaIzq[p], ZonaSup[p], ZonaDer[p], ZonaInf[p], kVerdeMesa);
 
-  // 4. The cards in slot order, each over the one before; a dragged card leaves its gap.
-  const int total = NumCartas[p][s];
-  for (int k = 1; k <= total && k <= 54; ++k) {
-    if (ArrastraCarta && k == PosicionOrigen) continue;
-    PosicionCarta(p, k, total);
-    const auto& carta = Cartas[p][s][k];
-    DibujaCarta(m.superficie(), CartaX, CartaY, Orientacion[p], carta[kCampoPalo],
-                carta[kCampoNumero], carta[kCampoCara], carta[kCampoTapada]);
-  }
+  // 4. The cards.
+  DibujaCartasMano(p);
 
   // 5.-7. The label: a blinking one is shown and erased its number of times
   // and is gone afterwards; a steady one stays.
@@ -209,6 +223,10 @@ void DibujaMano(int Jugador) {
     } else {
       DibujaTextoMano(p);
     }
+    // The label's strip lies in the band a raised card moves into: the
+    // cards go over it again, so that a raised card covers the label
+    // instead of losing its top to the strip.
+    if (HayCartaAlzada(p)) DibujaCartasMano(p);
   }
 
   // 8. The stake: the last chip placed with the amount beside it, or the sad

@@ -298,6 +298,28 @@ TEST_F(Cartas_, EtiquetaFijaYEtiquetaQueParpadea) {
   EXPECT_EQ(sonidos->Cuantos(SonidoAviso), 3);
 }
 
+TEST_F(Cartas_, UnaCartaAlzadaTapaLaEtiqueta) {
+  // The label's strip lies in the band a raised card moves into: the card
+  // covers the label and keeps its top.
+  struct Caso {
+    int jugador;
+    int dx, dy;  // a point of the first card's band, from its corner
+  };
+  for (const Caso c : {Caso{4, 10, 5}, Caso{2, 90, 135}, Caso{1, 135, 10}, Caso{3, 5, 10}}) {
+    SCOPED_TRACE("asiento " + std::to_string(c.jugador));
+    PonMano(c.jugador, 1);
+    Cartas[c.jugador][1][1][kCampoCara] = kCaraDorso;
+    Cartas[c.jugador][1][1][kCampoMarca] = 1;
+    TextoMano[c.jugador][1] = std::string(30, 'W');
+    ColorTextoMano[c.jugador][1] = kColorTextoBlanco;
+    DibujaMano(c.jugador);
+    PosicionCarta(c.jugador, 1, 1);
+    EXPECT_EQ(Tapete().pixel(CartaX + c.dx, CartaY + c.dy), prueba::kDorsoFrances);
+    // Outside the card the label shows.
+    EXPECT_EQ(TextoMano[c.jugador][1], std::string(30, 'W'));
+  }
+}
+
 TEST_F(Cartas_, ApuestaEnElSitioDelAsiento) {
   CodigoJuego = kJuegoBlackJack;
   ApuestasAnteJugador = true;
