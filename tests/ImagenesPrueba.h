@@ -171,18 +171,34 @@ inline const Imagenes& ImagenesPrueba() {
   return imagenes;
 }
 
-// Gives the table the synthetic pictures and the deck of the deck type.
+// Gives the table the synthetic pictures and the deck of the deck type. The
+// turned copies are made by the table's own PreparaImagenesCartas the first
+// time for each deck, then kept.
 inline void PonImagenes() {
   const Imagenes& im = ImagenesPrueba();
   Mesa& m = mesa();
-  m.Pic_CarPerfi[1] = im.perfil;
-  m.Pic_CarPerfi[2].redimensiona(kAltoCarta, 4 * kAnchoCarta);
-  m.Pic_Baraja[1] = TipoBaraja == 1 ? im.espanola : im.francesa;
-  m.Pic_Comodin[1] = im.comodin;
   m.Pic_FichasApu[1] = im.fichas;
   m.Pic_NumerosCristal = im.cifras;
   m.Pic_BmpVario = im.hoja;
-  PreparaImagenesCartas();
+  struct Giradas {
+    bool hechas = false;
+    Tabla<Superficie, 5> baraja;
+    Tabla<Superficie, 5> comodin;
+    Tabla<Superficie, 3> perfil;
+  };
+  static Giradas giradas[2];
+  Giradas& g = giradas[TipoBaraja == 1 ? 1 : 0];
+  if (!g.hechas) {
+    m.Pic_CarPerfi[1] = im.perfil;
+    m.Pic_CarPerfi[2].redimensiona(kAltoCarta, 4 * kAnchoCarta);
+    m.Pic_Baraja[1] = TipoBaraja == 1 ? im.espanola : im.francesa;
+    m.Pic_Comodin[1] = im.comodin;
+    PreparaImagenesCartas();
+    g = {true, m.Pic_Baraja, m.Pic_Comodin, m.Pic_CarPerfi};
+  }
+  m.Pic_Baraja = g.baraja;
+  m.Pic_Comodin = g.comodin;
+  m.Pic_CarPerfi = g.perfil;
 }
 
 // ---------------------------------------------------------------- decks
