@@ -66,14 +66,16 @@ constexpr std::array<std::string_view, 13> kPluralesEspanola = {
     "",       "Ases",  "Doses",  "Treses", "Cuatros",  "Cincos", "Seises",
     "Sietes", "Ochos", "Nueves", "Sotas",  "Caballos", "Reyes"};
 
-// The number of a run of digits, or nothing when it holds anything else.
+bool SoloDigitos(std::string_view texto) {
+  return !texto.empty() &&
+         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number of a short run of digits, or nothing when it holds anything else.
 std::optional<long long> Digitos(std::string_view texto) {
-  if (texto.empty()) return std::nullopt;
+  if (!SoloDigitos(texto) || texto.size() > 9) return std::nullopt;
   long long valor = 0;
-  for (char c : texto) {
-    if (c < '0' || c > '9') return std::nullopt;
-    valor = valor * 10 + (c - '0');
-  }
+  for (char c : texto) valor = valor * 10 + (c - '0');
   return valor;
 }
 
@@ -277,7 +279,7 @@ bool LeeRegistroFrecuencias(std::string_view registro, int& cartas, int& comodin
   const auto subcaso = Digitos(registro.substr(5, 1));
   const auto total = Digitos(registro.substr(6, kDigitosCuenta));
   if (!cartasLeidas || !comodinesLeidos || !jugada || !subcaso || !total) return false;
-  if (!Digitos(registro.substr(13, 11 * kDigitosCuenta))) return false;
+  if (!SoloDigitos(registro.substr(13, 11 * kDigitosCuenta))) return false;
   cartas = static_cast<int>(*cartasLeidas);
   comodines = static_cast<int>(*comodinesLeidos);
   frecuencia = {};
@@ -347,8 +349,8 @@ void LeeFrecuenciasDescarte() {
   bool danado = false;
   int leidos = 0;
   for (std::size_t inicio = 0; inicio < datos.size();) {
-    std::string_view registro = datos.substr(inicio, kLargoRegistroFrecuencias);
-    inicio += kLargoRegistroFrecuencias;
+    const std::string_view registro = datos.substr(inicio, kLargoRegistroFrecuencias);
+    inicio += registro.size();
     if (datos.substr(inicio, 2) == "\r\n") inicio += 2;
     if (registro.size() < kLargoRegistroFrecuencias) {
       // A last line of blanks or line ends is no record.
@@ -378,6 +380,11 @@ void LeeFrecuenciasDescarte() {
   }
 }
 
+std::string TextoErrorImagenBaraja(const std::string& Fichero, const std::string& Motivo) {
+  return "No se puede cargar la imagen de la baraja " + Fichero + " de la carpeta de trabajo. " +
+         Motivo;
+}
+
 void CargaImagenBaraja() {
   if (!MesaCreada()) return;
   const bool francesa = TipoBaraja == 2;
@@ -385,10 +392,7 @@ void CargaImagenBaraja() {
   std::string error;
   if (!mesa().Pic_Baraja[1].cargaImagen(plataforma::Ruta(CarpetaTrabajo, fichero), error,
                                         francesa ? 1313 : 1212, 564)) {
-    MuestraMensaje(kTituloErrorCarga,
-                   "No se puede cargar la imagen de la baraja " + fichero +
-                       " de la carpeta de trabajo. " + error,
-                   3, kBotonesSalir);
+    MuestraMensaje(kTituloErrorCarga, TextoErrorImagenBaraja(fichero, error), 3, kBotonesSalir);
   }
 }
 

@@ -79,8 +79,12 @@ void PreparaBaraja();
 // the Póker draw outcomes of the deck in use from PkFDes.npx in the work
 // folder (the table is emptied first; a missing file leaves it empty);
 void LeeFrecuenciasDescarte();
-// the deck picture of TipoBaraja from the work folder into the table window.
+// the deck picture of TipoBaraja from the work folder into the table window;
+// one that cannot be read or has the wrong size is told in a message and the
+// picture in the table window stays as it was.
 void CargaImagenBaraja();
+// The text of that message: the file and why it could not be loaded.
+std::string TextoErrorImagenBaraja(const std::string& Fichero, const std::string& Motivo);
 
 // The figures of the row of TablaCombinaciones for a deck; false when no row
 // matches.
