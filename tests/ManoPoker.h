@@ -3,12 +3,18 @@
 // "K1 K2 K3 A1 Q4", "71 72 *1 K3 34".
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "betting/Evaluador.h"
 #include "betting/Recuento.h"
+#include "shell/Baraja.h"
+#include "shell/Configuracion.h"
+#include "shell/Tablas.h"
 #include "table/Estado.h"
 
 inline Naipe NaipeDeTexto(const std::string& texto) {
@@ -45,3 +51,25 @@ inline std::string TextoDeNaipe(int palo, int numero) {
              1, numero >= 1 && numero <= 13 ? numeros[static_cast<std::size_t>(numero)] : '?') +
          std::to_string(palo);
 }
+
+// A clean state with the constant tables, for the tests of the Póker
+// evaluator; the deck is set up by each test.
+template <class Base = testing::Test>
+class PruebaPoker : public Base {
+ protected:
+  void SetUp() override {
+    ReiniciaEstado();
+    ReiniciaConfiguracion();
+    ReiniciaBaraja();
+    ReiniciaEvaluador();
+    LlenaTablasFijas();
+  }
+  void TearDown() override { ReiniciaTablas(); }
+
+  // Deals the hand to the seat in that deck and evaluates it.
+  static void Evalua(int jugador, int cartas, int comodines, const std::string& mano) {
+    PreparaBarajaPoker(cartas, comodines);
+    Reparte(jugador, mano);
+    EvaluaJugada(jugador);
+  }
+};

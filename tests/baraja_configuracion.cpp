@@ -2,8 +2,6 @@
 // the loading of the deck picture from the work folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -17,26 +15,9 @@
 #include "table/Jugada.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "tests/CarpetaDePrueba.h"
 
 namespace {
-
-// A work folder of the test's own, removed at the end.
-class CarpetaDePrueba {
- public:
-  CarpetaDePrueba() {
-    const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
-    ruta_ = (std::filesystem::temp_directory_path() /
-             ("naiperas_" + std::string(prueba->name()) + "_" + std::to_string(getpid())))
-                .string();
-    std::filesystem::remove_all(ruta_);
-    std::filesystem::create_directories(ruta_);
-  }
-  ~CarpetaDePrueba() { std::filesystem::remove_all(ruta_); }
-  const std::string& ruta() const { return ruta_; }
-
- private:
-  std::string ruta_;
-};
 
 class BarajaConfiguracion : public testing::Test {
  protected:

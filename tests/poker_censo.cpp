@@ -16,6 +16,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Tablas.h"
 #include "table/Estado.h"
+#include "tests/ManoPoker.h"
 
 namespace {
 
@@ -71,17 +72,12 @@ std::uint64_t ClaveDeOrden(int jugador) {
   return clave;
 }
 
-class CensoPoker : public testing::TestWithParam<Baraja> {
+class CensoPoker : public PruebaPoker<testing::TestWithParam<Baraja>> {
  protected:
   void SetUp() override {
-    ReiniciaEstado();
-    ReiniciaConfiguracion();
-    ReiniciaBaraja();
-    ReiniciaEvaluador();
-    LlenaTablasFijas();
+    PruebaPoker::SetUp();
     PreparaBarajaPoker(GetParam().cartas, GetParam().comodines);
   }
-  void TearDown() override { ReiniciaTablas(); }
 };
 
 TEST_P(CensoPoker, LasMejoresJugadasSonLasDeLaTablaDeCombinaciones) {

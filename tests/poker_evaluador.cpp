@@ -18,22 +18,10 @@ namespace {
 
 constexpr int kJugador = 2;
 
-class EvaluadorPoker : public testing::Test {
+class EvaluadorPoker : public PruebaPoker<> {
  protected:
-  void SetUp() override {
-    ReiniciaEstado();
-    ReiniciaConfiguracion();
-    ReiniciaBaraja();
-    ReiniciaEvaluador();
-    LlenaTablasFijas();
-  }
-  void TearDown() override { ReiniciaTablas(); }
-
-  // Deals the hand in that deck and evaluates it.
   static void Evalua(int cartas, int comodines, const std::string& mano) {
-    PreparaBarajaPoker(cartas, comodines);
-    Reparte(kJugador, mano);
-    EvaluaJugada(kJugador);
+    PruebaPoker::Evalua(kJugador, cartas, comodines, mano);
   }
 };
 

@@ -17,6 +17,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Tablas.h"
 #include "table/Estado.h"
+#include "tests/ManoPoker.h"
 
 namespace {
 
@@ -38,18 +39,14 @@ int CartasQueSeGuardan(int codigo) {
   return 5;
 }
 
-class FicheroFrecuencias : public testing::Test {
+class FicheroFrecuencias : public PruebaPoker<> {
  protected:
   void SetUp() override {
-    ReiniciaEstado();
-    ReiniciaConfiguracion();
-    ReiniciaBaraja();
-    LlenaTablasFijas();
+    PruebaPoker::SetUp();
     contenido_ =
         plataforma::LeeFichero(plataforma::Ruta(NAIPERAS_CARPETA_PROGRAMA, kFicheroFrecuencias));
     ASSERT_TRUE(contenido_.has_value()) << "falta " << kFicheroFrecuencias;
   }
-  void TearDown() override { ReiniciaTablas(); }
 
   std::optional<std::string> contenido_;
 };

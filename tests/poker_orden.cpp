@@ -18,21 +18,10 @@ namespace {
 
 constexpr int kJugador = 3;
 
-class OrdenPoker : public testing::Test {
+class OrdenPoker : public PruebaPoker<> {
  protected:
-  void SetUp() override {
-    ReiniciaEstado();
-    ReiniciaConfiguracion();
-    ReiniciaBaraja();
-    ReiniciaEvaluador();
-    LlenaTablasFijas();
-  }
-  void TearDown() override { ReiniciaTablas(); }
-
   static void Evalua(int cartas, int comodines, const std::string& mano) {
-    PreparaBarajaPoker(cartas, comodines);
-    Reparte(kJugador, mano);
-    EvaluaJugada(kJugador);
+    PruebaPoker::Evalua(kJugador, cartas, comodines, mano);
   }
 
   // The layout of CartasOrdenadas as the hands are written.

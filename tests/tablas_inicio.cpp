@@ -2,9 +2,6 @@
 // texts of menus and selectors and the per-game flags.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "betting/Dinero.h"
@@ -19,6 +16,7 @@
 #include "table/Mano.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "tests/CarpetaDePrueba.h"
 
 namespace {
 
@@ -103,20 +101,15 @@ class InicioDeJuego : public testing::Test {
     ReiniciaJugada();
     ReiniciaTablas();
     CreaMesa();
-    carpeta_ =
-        (std::filesystem::temp_directory_path() / ("naiperas_inicio_" + std::to_string(getpid())))
-            .string();
-    std::filesystem::create_directories(carpeta_);
-    plataforma::Superficie(1313, 564).guarda(plataforma::Ruta(carpeta_, kImagenBarajaFrancesa));
-    plataforma::Superficie(1212, 564).guarda(plataforma::Ruta(carpeta_, kImagenBarajaEspanola));
-    CarpetaTrabajo = carpeta_;
+    plataforma::Superficie(1313, 564).guarda(
+        plataforma::Ruta(carpeta_.ruta(), kImagenBarajaFrancesa));
+    plataforma::Superficie(1212, 564).guarda(
+        plataforma::Ruta(carpeta_.ruta(), kImagenBarajaEspanola));
+    CarpetaTrabajo = carpeta_.ruta();
     LineasMensaje = 0;
   }
-  void TearDown() override {
-    std::filesystem::remove_all(carpeta_);
-    ReiniciaTablas();
-  }
-  std::string carpeta_;
+  void TearDown() override { ReiniciaTablas(); }
+  CarpetaDePrueba carpeta_;
 };
 
 TEST_F(InicioDeJuego, LlenaLasTablasFijas) {
