@@ -1,5 +1,6 @@
 #include "betting/Evaluador.h"
 
+#include <algorithm>
 #include <array>
 
 #include "betting/Disposicion.h"
@@ -60,7 +61,7 @@ const Ventanas& VentanasDeLaBaraja() {
     ventanas.largo[ventanas.cuantas++] = largo;
   };
   anade(1);
-  for (int inicio = CartasEnBaraja + 1; inicio <= 13; ++inicio) anade(inicio);
+  for (int inicio = std::max(CartasEnBaraja + 1, 2); inicio <= 13; ++inicio) anade(inicio);
   return ventanas;
 }
 

@@ -397,20 +397,13 @@ void CargaImagenBaraja() {
 }
 
 void ConfiguraBaraja() {
+  const bool juegoConocido = CodigoJuego == kJuegoPoker || CodigoJuego == kJuegoBlackJack ||
+                             CodigoJuego == kJuegoSieteYMedia || CodigoJuego == kJuegoTute ||
+                             CodigoJuego == kJuegoBrisca || CodigoJuego == kJuegoCinquillo;
+  if (!juegoConocido) return;
   PreparaBaraja();
   if (CodigoJuego == kJuegoPoker) LeeFrecuenciasDescarte();
-  switch (CodigoJuego) {
-    case kJuegoPoker:
-    case kJuegoBlackJack:
-    case kJuegoSieteYMedia:
-    case kJuegoTute:
-    case kJuegoBrisca:
-    case kJuegoCinquillo:
-      CargaImagenBaraja();
-      break;
-    default:
-      break;
-  }
+  CargaImagenBaraja();
 }
 
 void ReiniciaBaraja() {
