@@ -11,3 +11,9 @@ void SituaMazo();
 
 // Makes the turned copies of the deck, the joker and the card outline.
 void PreparaImagenesCartas();
+
+// Screen size (at least 800 x 600) and the play area left of the button bar,
+// in pixels; every window centres itself on them.
+extern int AnchoPantalla;
+extern int AltoPantalla;
+extern int AnchoMesa;
