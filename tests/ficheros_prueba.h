@@ -1,0 +1,105 @@
+// What the settings file tests share: a fresh work folder per test with a
+// clean state, the messages the readers show (recorded, not shown), and the
+// files' bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "betting/Dinero.h"
+#include "platform/Ficheros.h"
+#include "shell/Configuracion.h"
+#include "table/Estado.h"
+#include "table/Mensajes.h"
+
+namespace prueba {
+
+struct MensajeVisto {
+  std::string titulo;
+  std::string texto;
+  int lineas = 0;
+  int botones = 0;
+};
+
+class FicherosDeConfiguracion : public testing::Test {
+ protected:
+  void SetUp() override {
+    ReiniciaEstado();
+    ReiniciaConfiguracion();
+    ReiniciaDinero();
+    const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
+    carpeta = std::filesystem::temp_directory_path() /
+              ("naiperas-" + std::string(prueba->test_suite_name()) + "-" + prueba->name() + "-" +
+               std::to_string(::getpid()));
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    CarpetaTrabajo = carpeta.string();
+    DesviaMensajes(
+        [this](const std::string& titulo, const std::string& texto, int lineas, int botones) {
+          mensajes.push_back({titulo, texto, lineas, botones});
+          return BotonMensaje::Salir;
+        });
+  }
+  void TearDown() override {
+    DesviaMensajes({});
+    std::filesystem::remove_all(carpeta);
+  }
+
+  std::string Ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
+
+  std::string Lee(const std::string& nombre) const {
+    std::ifstream f(Ruta(nombre), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  void Escribe(const std::string& nombre, const std::string& bytes) const {
+    std::ofstream(Ruta(nombre), std::ios::binary) << bytes;
+  }
+
+  // The texts of the messages shown, in order.
+  std::vector<std::string> Textos() const {
+    std::vector<std::string> textos;
+    for (const auto& m : mensajes) textos.push_back(m.texto);
+    return textos;
+  }
+
+  std::filesystem::path carpeta;
+  std::vector<MensajeVisto> mensajes;
+};
+
+// While alive, no file of this process may grow beyond `bytes`: a write past
+// it fails as on a full disk.
+class DiscoLleno {
+ public:
+  explicit DiscoLleno(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &anterior_);
+    rlimit limite = anterior_;
+    limite.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ~DiscoLleno() { setrlimit(RLIMIT_FSIZE, &anterior_); }
+  DiscoLleno(const DiscoLleno&) = delete;
+  DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+ private:
+  rlimit anterior_{};
+};
+
+// A line as the settings files hold it.
+inline std::string Linea(const std::string& contenido) {
+  return "\"" + contenido + "\"\r\n";
+}
+
+inline std::string Blancos(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+}  // namespace prueba
