@@ -185,33 +185,16 @@ class FicheroJuego : public prueba::FicherosDeConfiguracion {
   }
 };
 
-// The file of a game with the defaults and no game in progress.
-std::string FicheroPorDefecto() {
-  const std::string cabecera = std::string("Jugador1 0501112") +  // name, level, state,
-                               "Jugador2 0501113" +               // cards, control, character
-                               "Jugador3 0501111" + "Jugador4 1001222" +
-                               "-1" +                   // 65-66 pause after computer plays
-                               "01" + "01" +            // 67-70 individual, opening law
-                               "111" + "4" +            // 71-74 direction, deal, jokers; players
-                               "11" + Blancos(13) +     // 75-76 deck, information window
-                               "0 " + "0 " +            // 90-93 no game, no hand
-                               Blancos(3) + "-001" +    // 97-100 no hand completed
-                               "0" + " " + "0" + "0" +  // 101-104 starter, banker, constant
-                               Blancos(2) + "01" +      // 107-108 direction step
-                               "0200" + "005" + "025" + "003" + Blancos(4);
-  return Linea(cabecera) + Linea(std::string(60, '0')) + Linea(std::string(28, '0'));
-}
-
 // ---------------------------------------------------------------- the bytes
 
 TEST_F(FicheroJuego, ElFicheroPorDefectoEsByteAByteElEsperado) {
-  EXPECT_EQ(FicheroPorDefecto().size(), 225u);
+  EXPECT_EQ(prueba::FicheroPorDefecto().size(), 225u);
   for (int codigo : kJuegos) {
     Olvida();
     CodigoJuego = codigo;
     ValoresPorDefectoJuego();
     ASSERT_TRUE(GrabaConfiguracionJuego());
-    EXPECT_EQ(Lee(NombreFicheroJuego(codigo)), FicheroPorDefecto()) << codigo;
+    EXPECT_EQ(Lee(NombreFicheroJuego(codigo)), prueba::FicheroPorDefecto()) << codigo;
   }
   EXPECT_EQ(NombreFicheroJuego(kJuegoPoker), "NPX0131.INI");
   EXPECT_EQ(NombreFicheroJuego(kJuegoCinquillo), "NPX7031.INI");
@@ -420,7 +403,7 @@ TEST_F(FicheroJuego, UnFicheroQueFaltaSeAvisaPorSuNombreYSeCreaConLosValoresPorD
     EXPECT_EQ(mensajes[0].botones, kBotonesSalir);
     EXPECT_EQ(ErrorFichero, kErrorFicheroNoEncontrado);
     // The file holds the defaults, the bank forcing of Black Jack aside.
-    std::string esperado = FicheroPorDefecto();
+    std::string esperado = prueba::FicheroPorDefecto();
     esperado.replace(101, 1, std::to_string(JugadorMano));
     esperado.replace(103, 1, std::to_string(JugadorBanca));
     EXPECT_EQ(Lee(nombre), esperado);

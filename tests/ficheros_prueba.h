@@ -102,4 +102,21 @@ inline std::string Blancos(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
 
+// The file of a game with the defaults and no game in progress.
+inline std::string FicheroPorDefecto() {
+  const std::string cabecera = std::string("Jugador1 0501112") +  // name, level, state,
+                               "Jugador2 0501113" +               // cards, control, character
+                               "Jugador3 0501111" + "Jugador4 1001222" +
+                               "-1" +                   // 65-66 pause after computer plays
+                               "01" + "01" +            // 67-70 individual, opening law
+                               "111" + "4" +            // 71-74 direction, deal, jokers; players
+                               "11" + Blancos(13) +     // 75-76 deck, information window
+                               "0 " + "0 " +            // 90-93 no game, no hand
+                               Blancos(3) + "-001" +    // 97-100 no hand completed
+                               "0" + " " + "0" + "0" +  // 101-104 starter, banker, constant
+                               Blancos(2) + "01" +      // 107-108 direction step
+                               "0200" + "005" + "025" + "003" + Blancos(4);
+  return Linea(cabecera) + Linea(std::string(60, '0')) + Linea(std::string(28, '0'));
+}
+
 }  // namespace prueba
