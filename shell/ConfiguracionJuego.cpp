@@ -162,8 +162,8 @@ void LeeRegistro(const std::string& linea, RegistroMano& registro, ErroresLectur
   }
 }
 
-// Seats and rules as the program understands them, and the Black Jack
-// forcing is not done here.
+// The checks the file has always had: names capitalised, and seat
+// settings, levels and rules outside their values set to the usual ones.
 void ValidaValores() {
   for (int p = 1; p <= 4; ++p) {
     Nombres[p] = CapitalizaNombre(Nombres[p]);

@@ -311,6 +311,26 @@ TEST_F(FicheroJuego, ElRegistroCreceConLaPartidaYSeGuardaEntero) {
   EsperaIgual(RegistroDeMano(1000), milesimo);
 }
 
+TEST_F(FicheroJuego, UnTextoMasLargoQueSusColumnasSeCortaYNoPisaElSiguiente) {
+  PartidaDePrueba(kJuegoBlackJack, 1);
+  RegistroMano& r = RegistroDeMano(1);
+  r.Nombre = "Bancarrota";             // 10 characters for 9 columns
+  r.Texto1[2] = "Diecisiete y medio";  // 18 for 17
+  r.Texto2[2] = "";
+  r.Texto2[3] = "Quince caracteres y más";  // 23 for 15
+  ASSERT_TRUE(GrabaConfiguracionJuego());
+  Olvida();
+  CodigoJuego = kJuegoBlackJack;
+  LeeConfiguracionJuego();
+  const RegistroMano& leido = RegistroDeMano(1);
+  EXPECT_EQ(leido.Nombre, "Bancarrot");
+  EXPECT_EQ(leido.Texto1[2], "Diecisiete y medi");
+  EXPECT_EQ(leido.Texto2[2], Blancos(15));
+  EXPECT_EQ(leido.Texto2[3], "Quince caracter");
+  EXPECT_EQ(leido.Cuenta[3], 3);
+  EXPECT_TRUE(mensajes.empty());
+}
+
 TEST_F(FicheroJuego, SinPartidaEnCursoNoSeLeeNingunaMano) {
   PartidaDePrueba(kJuegoPoker, 3);
   ASSERT_TRUE(GrabaConfiguracionJuego());
@@ -340,6 +360,7 @@ TEST_F(FicheroJuego, LosNombresSeLeenConCadaPalabraEnMayuscula) {
       {"   luis", "Luis"},
       {"ÑU  ñu", "Ñu  Ñu"},
       {"o'BRIEN", "O'brien"},
+      {"jo\"e", "Jo\"e"},  // a quote inside the line's string
       {"", ""},
   };
   for (const Caso& c : casos) {
@@ -448,6 +469,8 @@ TEST_F(FicheroJuego, UnFicheroVacioAvisaSinRomperNadaYSeDejaComoEsta) {
     EXPECT_EQ(NivelJuego[p], 0);
     EXPECT_EQ(CaracterJugador[p], 2);
   }
+  EXPECT_EQ(Fichas[1][1], 0);  // nothing of the game that was in memory
+  EXPECT_EQ(ManosGanadas[1], 0);
   EXPECT_EQ(Lee("NPX0131.INI"), "");
   EXPECT_TRUE(std::filesystem::exists(Ruta("NPX0131.INI")));
 }
