@@ -125,8 +125,8 @@ std::vector<Pinta> Posiciones(int numero) {
 
 // Length of each sign by number: long signs (swords, clubs) and round ones.
 double Tamano(int palo, int numero) {
-  static const double oros[10] = {0, 56, 30, 28, 28, 26, 24, 23, 22, 18};
-  static const double copas[10] = {0, 78, 38, 32, 36, 32, 30, 28, 28, 28};
+  static const double oros[10] = {0, 56, 30, 28, 28, 26, 24, 23, 22, 19};
+  static const double copas[10] = {0, 78, 38, 32, 36, 32, 30, 26, 26, 28};
   static const double largos[10] = {0, 118, 54, 38, 54, 44, 38, 36, 34, 34};
   if (palo == kOros) return oros[numero];
   if (palo == kCopas) return copas[numero];

@@ -203,7 +203,7 @@ void Sota(QPainter& p, int palo, const Colores& col) {
   Relleno(p, Poligono({QPointF(24, 35), QPointF(38, 35), QPointF(35, 41), QPointF(27, 41)}),
           Qt::white, 0.8);
   // Head with its hair and cap.
-  Relleno(p, Elipse(QPointF(31, 25), 10, 10.5), kPelo);
+  Relleno(p, Elipse(QPointF(31, 23.5), 9.5, 9), kPelo);
   Cara(p, QPointF(31, 26), 7.5, false);
   QPainterPath gorra;
   gorra.moveTo(19, 19);
@@ -314,104 +314,119 @@ void Rey(QPainter& p, int palo, const Colores& col) {
 // --- Caballo --------------------------------------------------------------------------
 
 void Caballo(QPainter& p, int palo, const Colores& col) {
-  const QColor pelaje(170, 100, 45);
-  const QColor crin(70, 40, 20);
+  // Each suit rides a horse of its own coat.
+  const QColor pelajes[4] = {QColor(238, 232, 220), QColor(165, 95, 45), QColor(110, 105, 115),
+                             QColor(195, 125, 60)};
+  const QColor pelaje = pelajes[palo - 1];
+  const QColor crin = palo == kOros ? QColor(150, 140, 130) : QColor(60, 35, 20);
   // The far legs, a shade darker.
-  Miembro(p, QPointF(22, 92), QPointF(17, 103), 4, pelaje.darker(125), QPointF(19, 112));
-  Miembro(p, QPointF(47, 92), QPointF(52, 104), 4, pelaje.darker(125), QPointF(53, 114));
+  Miembro(p, QPointF(19, 94), QPointF(13, 104), 4, pelaje.darker(125), QPointF(15, 114));
+  Miembro(p, QPointF(48, 93), QPointF(52, 105), 4, pelaje.darker(125), QPointF(52, 116));
   // The tail.
   QPainterPath cola;
-  cola.moveTo(52, 76);
-  cola.cubicTo(62, 80, 60, 96, 59, 108);
-  cola.cubicTo(56, 98, 55, 88, 50, 82);
+  cola.moveTo(53, 76);
+  cola.cubicTo(63, 80, 62, 98, 60, 110);
+  cola.cubicTo(57, 100, 55, 90, 51, 83);
   cola.closeSubpath();
   Relleno(p, cola, crin);
-  // Body, neck and head in one piece.
-  QPainterPath cuerpo = Elipse(QPointF(35, 84), 19, 10.5);
+  // Body and neck in one piece, then the head.
+  QPainterPath cuerpo = Elipse(QPointF(34, 84), 21, 11.5);
   cuerpo =
-      cuerpo.united(Poligono({QPointF(15, 85), QPointF(9, 64), QPointF(18, 57), QPointF(27, 78)}));
-  QPainterPath cabeza =
-      QTransform().translate(9, 63).rotate(-35).map(Elipse(QPointF(0, 0), 4.8, 10));
+      cuerpo.united(Poligono({QPointF(12, 88), QPointF(5, 62), QPointF(15, 54), QPointF(26, 75)}));
+  QPainterPath cabeza;
+  cabeza.moveTo(6, 50);
+  cabeza.cubicTo(3, 55, 0, 62, 0.5, 68);
+  cabeza.cubicTo(1, 71, 5, 72, 7, 70);
+  cabeza.cubicTo(9, 66, 12, 62, 16, 59);
+  cabeza.cubicTo(16, 54, 12, 49, 6, 50);
+  cabeza.closeSubpath();
   cuerpo = cuerpo.united(cabeza);
-  cuerpo = cuerpo.united(Poligono({QPointF(13, 56), QPointF(15, 49), QPointF(17, 57)}));
   Relleno(p, cuerpo, pelaje);
-  // The mane down the neck, the eye and the nostril.
+  // Ears, mane, eye, nostril and mouth.
+  Relleno(p, Poligono({QPointF(8, 51), QPointF(9, 44), QPointF(12.5, 50)}), pelaje);
   QPainterPath melena;
-  melena.moveTo(14, 53);
-  melena.cubicTo(20, 56, 25, 66, 29, 76);
-  melena.lineTo(25, 77);
-  melena.cubicTo(22, 68, 19, 62, 14, 58);
+  melena.moveTo(11, 49);
+  melena.cubicTo(18, 53, 23, 64, 28, 76);
+  melena.lineTo(24, 77);
+  melena.cubicTo(21, 68, 17, 60, 12, 55);
   melena.closeSubpath();
   Relleno(p, melena, crin, 0.8);
   p.setPen(Qt::NoPen);
   p.setBrush(kTinta);
-  p.drawEllipse(QPointF(9.5, 59), 1.1, 1.1);
-  p.drawEllipse(QPointF(3.6, 69.5), 0.8, 0.8);
+  p.drawEllipse(QPointF(7.5, 56), 1.2, 1.2);
+  p.drawEllipse(QPointF(2.3, 66.5), 0.8, 0.9);
+  p.setPen(QPen(kTinta, 0.7));
+  p.drawLine(QPointF(1.5, 69.5), QPointF(5, 69));
+  // The bridle.
+  p.setPen(QPen(QColor(120, 30, 30), 1.1));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(3, 63), QPointF(12, 58));
+  p.drawLine(QPointF(10, 50), QPointF(5.5, 67));
   // The near legs with their hooves.
-  Miembro(p, QPointF(25, 92), QPointF(25, 104), 4.5, pelaje, QPointF(26, 114));
-  Miembro(p, QPointF(44, 92), QPointF(45, 104), 4.5, pelaje, QPointF(44, 114));
+  Miembro(p, QPointF(22, 93), QPointF(21, 105), 4.5, pelaje, QPointF(22, 115));
+  Miembro(p, QPointF(44, 93), QPointF(46, 105), 4.5, pelaje, QPointF(45, 116));
   for (const QPointF& casco :
-       {QPointF(26, 115.5), QPointF(44, 115.5), QPointF(19, 113.5), QPointF(53, 115.5)}) {
+       {QPointF(22, 116.5), QPointF(45, 117.5), QPointF(15, 115.5), QPointF(52, 117.5)}) {
     Relleno(p,
-            Poligono({casco + QPointF(-3, -1.5), casco + QPointF(3, -1.5), casco + QPointF(3.5, 2),
-                      casco + QPointF(-3.5, 2)}),
+            Poligono({casco + QPointF(-2.8, -1.5), casco + QPointF(2.8, -1.5),
+                      casco + QPointF(3.3, 2), casco + QPointF(-3.3, 2)}),
             kTinta, 0.6);
   }
   // The saddle cloth.
   QPainterPath gualdrapa;
-  gualdrapa.moveTo(27, 74);
-  gualdrapa.lineTo(45, 74);
-  gualdrapa.cubicTo(47, 82, 46, 88, 45, 94);
-  gualdrapa.lineTo(27, 94);
-  gualdrapa.cubicTo(26, 88, 25, 82, 27, 74);
+  gualdrapa.moveTo(28, 73);
+  gualdrapa.lineTo(45, 73);
+  gualdrapa.cubicTo(47, 81, 46, 87, 45, 93);
+  gualdrapa.lineTo(28, 93);
+  gualdrapa.cubicTo(27, 87, 26, 81, 28, 73);
   gualdrapa.closeSubpath();
   Relleno(p, gualdrapa, col.adorno);
   p.save();
   p.setClipPath(gualdrapa);
-  p.fillRect(QRectF(20, 90, 30, 4), col.sombrero);
+  p.fillRect(QRectF(20, 89, 30, 4), col.sombrero);
   p.restore();
-  // The reins.
-  p.setPen(QPen(kTinta, 0.8));
-  p.drawLine(QPointF(5, 66), QPointF(29, 60));
+  // The reins from the rider's hand to the bit.
+  p.setPen(QPen(QColor(120, 30, 30), 0.9));
+  p.drawLine(QPointF(4, 66), QPointF(30, 63));
   // The rider: leg, body, arms and head.
-  Miembro(p, QPointF(34, 74), QPointF(30, 84), 5, col.adorno, QPointF(32, 95));
-  Relleno(p, Poligono({QPointF(29, 94), QPointF(36, 94), QPointF(37, 98), QPointF(28, 98)}), kTinta,
+  Miembro(p, QPointF(36, 73), QPointF(31, 83), 4.5, col.adorno, QPointF(32, 94));
+  Relleno(p, Poligono({QPointF(28, 93), QPointF(35, 93), QPointF(36, 97), QPointF(27, 97)}), kTinta,
           0.6);
   QPainterPath jinete;
-  jinete.moveTo(27, 52);
-  jinete.lineTo(41, 52);
-  jinete.lineTo(43, 75);
-  jinete.cubicTo(36, 77, 30, 77, 25, 75);
+  jinete.moveTo(30, 52);
+  jinete.lineTo(42, 52);
+  jinete.lineTo(43, 74);
+  jinete.cubicTo(38, 76, 33, 76, 29, 74);
   jinete.closeSubpath();
   Relleno(p, jinete, col.ropa);
   p.save();
   p.setClipPath(jinete);
   p.fillRect(QRectF(20, 66, 30, 3), col.adorno);
   p.restore();
-  Miembro(p, QPointF(28, 55), QPointF(26, 63), 4.5, col.ropa, QPointF(30, 61));
-  Relleno(p, Elipse(QPointF(30.5, 60.5), 2.4, 2.6), kPiel, 0.7);
-  Cara(p, QPointF(34, 44), 6, false);
-  QPainterPath sombrero = Elipse(QPointF(34, 38), 10, 2.6);
-  sombrero = sombrero.united(
-      Poligono({QPointF(28, 38), QPointF(29, 31), QPointF(39, 31), QPointF(40, 38)}));
+  Miembro(p, QPointF(31, 55), QPointF(28, 62), 4, col.ropa, QPointF(31, 64));
+  Relleno(p, Elipse(QPointF(31, 63.5), 2.3, 2.5), kPiel, 0.7);
+  Cara(p, QPointF(36, 44), 6, false);
+  QPainterPath sombrero = Elipse(QPointF(36, 38.5), 9.5, 2.5);
+  sombrero = sombrero.united(Poligono(
+      {QPointF(30.5, 38.5), QPointF(31.5, 31.5), QPointF(40.5, 31.5), QPointF(41.5, 38.5)}));
   Relleno(p, sombrero, col.sombrero);
-  const QPointF mano(48, 46);
-  Miembro(p, QPointF(40, 54), QPointF(46, 52), 4.5, col.ropa, mano);
+  const QPointF mano(49, 46);
+  Miembro(p, QPointF(41, 54), QPointF(47, 52), 4, col.ropa, mano);
   switch (palo) {
     case kOros:
-      DibujaOro(p, QPointF(50, 41), 17);
+      DibujaOro(p, QPointF(51, 41), 17);
       break;
     case kCopas:
-      DibujaCopa(p, QPointF(50, 38), 19);
-      Relleno(p, Elipse(mano, 2.4, 2.6), kPiel, 0.7);
+      DibujaCopa(p, QPointF(51, 38), 19);
+      Relleno(p, Elipse(mano, 2.3, 2.5), kPiel, 0.7);
       break;
     case kEspadas:
-      DibujaEspada(p, QPointF(52, 27), 44, 10);
-      Relleno(p, Elipse(mano, 2.4, 2.6), kPiel, 0.7);
+      DibujaEspada(p, QPointF(53, 27), 44, 10);
+      Relleno(p, Elipse(mano, 2.3, 2.5), kPiel, 0.7);
       break;
     default:
-      DibujaBasto(p, QPointF(52, 28), 44, 12);
-      Relleno(p, Elipse(mano, 2.4, 2.6), kPiel, 0.7);
+      DibujaBasto(p, QPointF(53, 28), 44, 12);
+      Relleno(p, Elipse(mano, 2.3, 2.5), kPiel, 0.7);
       break;
   }
 }

@@ -33,7 +33,7 @@ void DibujaOro(QPainter& p, QPointF c, double alto) {
   oro.setColorAt(0, QColor(255, 240, 140));
   oro.setColorAt(0.55, QColor(245, 195, 45));
   oro.setColorAt(1, QColor(195, 120, 10));
-  p.setPen(Trazo(alto < 20 ? 9 : 4));
+  p.setPen(Trazo(alto < 17 ? 9 : 4));
   p.setBrush(oro);
   p.drawEllipse(QPointF(0, 0), 48, 48);
   if (alto >= 20) {
@@ -48,16 +48,16 @@ void DibujaOro(QPainter& p, QPointF c, double alto) {
                  QPointF(30 * std::cos(a), 30 * std::sin(a)));
     }
   }
-  p.setPen(Trazo(alto < 20 ? 6 : 3));
+  p.setPen(Trazo(alto < 17 ? 6 : 3));
   p.setBrush(QColor(215, 45, 35));
-  p.drawEllipse(QPointF(0, 0), alto < 20 ? 18 : 14, alto < 20 ? 18 : 14);
+  p.drawEllipse(QPointF(0, 0), alto < 17 ? 18 : 14, alto < 17 ? 18 : 14);
   p.restore();
 }
 
 void DibujaCopa(QPainter& p, QPointF c, double alto, double grados) {
   p.save();
   Coloca(p, c, alto, grados);
-  const double trazo = alto < 20 ? 7 : 3;
+  const double trazo = alto < 17 ? 7 : 3;
   QLinearGradient oro(-30, 0, 30, 0);
   oro.setColorAt(0, QColor(200, 130, 15));
   oro.setColorAt(0.35, QColor(255, 230, 110));
@@ -99,7 +99,7 @@ void DibujaCopa(QPainter& p, QPointF c, double alto, double grados) {
 void DibujaEspada(QPainter& p, QPointF c, double alto, double grados) {
   p.save();
   Coloca(p, c, alto, grados);
-  const double trazo = alto < 20 ? 7 : 3;
+  const double trazo = alto < 17 ? 7 : 3;
   QLinearGradient acero(-6, 0, 6, 0);
   acero.setColorAt(0, QColor(120, 150, 205));
   acero.setColorAt(0.45, QColor(225, 235, 250));
@@ -143,7 +143,7 @@ void DibujaEspada(QPainter& p, QPointF c, double alto, double grados) {
 void DibujaBasto(QPainter& p, QPointF c, double alto, double grados) {
   p.save();
   Coloca(p, c, alto, grados);
-  const double trazo = alto < 20 ? 7 : 3;
+  const double trazo = alto < 17 ? 7 : 3;
   QLinearGradient madera(-12, 0, 12, 0);
   madera.setColorAt(0, QColor(55, 110, 35));
   madera.setColorAt(0.4, QColor(140, 190, 70));

@@ -248,17 +248,19 @@ QImage DibujaAnillas() {
   Suaviza(p);
   const auto anilla = [&p](double cy) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 70, 80));
+    p.setBrush(QColor(60, 60, 70));
     p.drawEllipse(QPointF(19, cy), 3.4, 3.4);
-    QLinearGradient metal(0, cy - 4, 0, cy + 4);
-    metal.setColorAt(0, QColor(245, 245, 250));
-    metal.setColorAt(0.5, QColor(150, 150, 165));
-    metal.setColorAt(1, QColor(90, 90, 105));
-    p.setPen(QPen(QBrush(metal), 3.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
     QPainterPath arco;
-    arco.moveTo(-2, cy + 3);
-    arco.cubicTo(4, cy - 8, 14, cy - 8, 19, cy);
+    arco.moveTo(-3, cy + 4);
+    arco.cubicTo(3, cy - 9, 14, cy - 9, 19, cy);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(55, 55, 65), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arco);
+    QLinearGradient metal(0, cy - 8, 0, cy + 2);
+    metal.setColorAt(0, QColor(250, 250, 255));
+    metal.setColorAt(0.5, QColor(175, 178, 190));
+    metal.setColorAt(1, QColor(120, 122, 135));
+    p.setPen(QPen(QBrush(metal), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arco);
   };
   anilla(13.5);
@@ -276,8 +278,8 @@ QImage DibujaIcono(const QImage& francesa, const QImage& espanola) {
   QImage icono = NuevaImagenTransparente(64, 64);
   QPainter p(&icono);
   Suaviza(p);
-  PintaCartaGirada(p, Carta(espanola, 1, 12), QPointF(24, 33), -14, 0.40);
-  PintaCartaGirada(p, Carta(francesa, 2, 1), QPointF(40, 33), 14, 0.40);
+  PintaCartaGirada(p, Carta(francesa, 3, 1), QPointF(24, 33), -14, 0.40);
+  PintaCartaGirada(p, Carta(espanola, 2, 12), QPointF(40, 33), 14, 0.40);
   return icono;
 }
 

@@ -152,14 +152,14 @@ QImage DibujaComodin() {
         p.translate(kAnchoCarta, kAltoCarta);
         p.rotate(180);
       }
-      GorroBufon(p, QPointF(13, 12), 19);
+      GorroBufon(p, QPointF(13, 15), 19);
       p.setPen(QPen(QColor(60, 0, 90), 0.8));
       p.setBrush(QColor(130, 40, 180));
-      p.drawPath(Estrella(QPointF(13, 25), 6.5, 2.8));
+      p.drawPath(Estrella(QPointF(13, 25.5), 5.5, 2.4));
       p.restore();
     }
     // The jester in the middle.
-    const QPointF c(50.5, 74);
+    const QPointF c(50.5, 64);
     p.setPen(QPen(QColor(40, 20, 40), 1.2));
     // The ruff.
     for (int i = 0; i < 7; ++i) {
@@ -187,8 +187,8 @@ QImage DibujaComodin() {
     p.drawArc(QRectF(c.x() - 8, c.y() + 12, 16, 10), 200 * 16, 140 * 16);
     GorroBufon(p, QPointF(c.x(), c.y() - 12), 58);
     p.setPen(QColor(90, 20, 120));
-    p.setFont(Letra("Serif", 15, true));
-    TextoCentrado(p, QPointF(c.x(), 26), "JOKER");
+    p.setFont(Letra("Serif", 13, true));
+    TextoCentrado(p, QPointF(c.x(), 22), "JOKER");
   }
   RecortaCarta(carta, 0, 0, QColor(70, 70, 70));
   return carta;
