@@ -87,6 +87,18 @@ int main(int argc, char** argv) {
   }
   // Drawing text needs the font database of a GUI application, not a screen.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // A build machine has no runtime folder; Qt's notice about it says nothing
+  // about the files written.
+  static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler(
+      [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+        if (texto.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+        if (anterior) {
+          anterior(tipo, contexto, texto);
+        } else {
+          std::fprintf(stderr, "%s\n", qPrintable(texto));
+        }
+      });
   QGuiApplication aplicacion(argc, argv);
   using namespace recursos;
   PonCarpetaSalida(opciones.salida);

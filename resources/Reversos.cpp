@@ -167,13 +167,36 @@ QImage DibujaComodin() {
       p.setBrush(i % 2 ? QColor(240, 190, 20) : QColor(200, 30, 40));
       p.drawEllipse(QPointF(c.x() + 17 * std::cos(a), c.y() + 30 + 6 * std::sin(a) + 6), 7, 5);
     }
-    p.setBrush(QColor(130, 40, 180));
     QPainterPath cuerpo;
-    cuerpo.moveTo(c.x() - 24, c.y() + 58);
-    cuerpo.cubicTo(c.x() - 22, c.y() + 36, c.x() - 12, c.y() + 30, c.x(), c.y() + 30);
-    cuerpo.cubicTo(c.x() + 12, c.y() + 30, c.x() + 22, c.y() + 36, c.x() + 24, c.y() + 58);
+    cuerpo.moveTo(c.x() - 26, c.y() + 58);
+    cuerpo.cubicTo(c.x() - 24, c.y() + 36, c.x() - 12, c.y() + 30, c.x(), c.y() + 30);
+    cuerpo.cubicTo(c.x() + 12, c.y() + 30, c.x() + 24, c.y() + 36, c.x() + 26, c.y() + 58);
     cuerpo.closeSubpath();
+    // A motley of diamonds, red and gold on one side, purple and green on the
+    // other.
+    p.save();
+    p.setClipPath(cuerpo);
+    for (int fila = 0; fila < 6; ++fila) {
+      for (int col = -4; col <= 4; ++col) {
+        const QPointF centro(c.x() + col * 7.0 + (fila % 2) * 3.5, c.y() + 30 + fila * 6.0);
+        const bool izquierda = centro.x() < c.x();
+        const bool par = (col + fila) % 2 == 0;
+        const QColor color = izquierda ? (par ? QColor(205, 35, 45) : QColor(245, 195, 40))
+                                       : (par ? QColor(130, 40, 180) : QColor(40, 150, 70));
+        QPainterPath rombo;
+        rombo.moveTo(centro + QPointF(0, -6));
+        rombo.lineTo(centro + QPointF(3.5, 0));
+        rombo.lineTo(centro + QPointF(0, 6));
+        rombo.lineTo(centro + QPointF(-3.5, 0));
+        rombo.closeSubpath();
+        p.fillPath(rombo, color);
+      }
+    }
+    p.restore();
+    p.setBrush(Qt::NoBrush);
     p.drawPath(cuerpo);
+    p.setBrush(QColor(250, 215, 60));
+    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(c.x(), c.y() + 38 + 6 * i), 1.6, 1.6);
     p.setBrush(QColor(250, 220, 190));
     p.drawEllipse(QPointF(c.x(), c.y() + 12), 15, 17);
     // Face.

@@ -267,6 +267,11 @@ Sonido FinMano() {
       return 0.45 * Golpe(t, f, {{1.0, 1.0}, {2.0, 0.2}}, 0.45, 0.01);
     });
   }
+  // The last chord dies away instead of stopping short.
+  const int desvanece = s.frecuencia / 2;
+  for (int i = 0; i < desvanece; ++i) {
+    s.muestras[static_cast<std::size_t>(s.total() - 1 - i)] *= static_cast<double>(i) / desvanece;
+  }
   return s;
 }
 
