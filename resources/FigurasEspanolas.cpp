@@ -163,6 +163,24 @@ void Armino(QPainter& p, const QPainterPath& zona) {
   p.restore();
 }
 
+// How a figure holds its sign: where the sign stands, how long it is and how
+// it leans, by suit (oros, copas, espadas, bastos).
+struct Sujecion {
+  QPointF centro;
+  double tamano;
+  double grados;
+};
+
+// The sign in the hand: the hand closes over a cup's stem, a sword's grip or
+// a club; a coin is held up in front of it.
+void SignoEnLaMano(QPainter& p, int palo, QPointF mano, double radioMano,
+                   const Sujecion (&como)[4]) {
+  const Sujecion& s = como[palo - 1];
+  if (palo == kOros) Relleno(p, Elipse(mano, radioMano, radioMano * 1.1), kPiel, 0.8);
+  DibujaSignoPalo(p, palo, s.centro, s.tamano, s.grados);
+  if (palo != kOros) Relleno(p, Elipse(mano, radioMano, radioMano * 1.1), kPiel, 0.8);
+}
+
 // --- Sota -------------------------------------------------------------------------
 
 void Sota(QPainter& p, int palo, const Colores& col) {
@@ -219,24 +237,11 @@ void Sota(QPainter& p, int palo, const Colores& col) {
   // The arm that holds the sign.
   const QPointF mano(46, 56);
   Miembro(p, QPointF(43, 40), QPointF(50, 49), 6, col.ropa, mano);
-  switch (palo) {
-    case kOros:
-      Relleno(p, Elipse(mano, 3, 3.3), kPiel, 0.8);
-      DibujaOro(p, QPointF(47, 52), 22);
-      break;
-    case kCopas:
-      DibujaCopa(p, QPointF(47, 47), 24);
-      Relleno(p, Elipse(mano, 3, 3.3), kPiel, 0.8);
-      break;
-    case kEspadas:
-      DibujaEspada(p, QPointF(49, 33), 58, 6);
-      Relleno(p, Elipse(mano + QPointF(0.5, -1), 3, 3.3), kPiel, 0.8);
-      break;
-    default:
-      DibujaBasto(p, QPointF(48, 33), 58, 8);
-      Relleno(p, Elipse(mano, 3, 3.3), kPiel, 0.8);
-      break;
-  }
+  SignoEnLaMano(p, palo, mano, 3,
+                {{QPointF(47, 52), 22, 0},
+                 {QPointF(47, 47), 24, 0},
+                 {QPointF(49, 33), 58, 6},
+                 {QPointF(48, 33), 58, 8}});
 }
 
 // --- Rey ----------------------------------------------------------------------------
@@ -292,23 +297,11 @@ void Rey(QPainter& p, int palo, const Colores& col) {
   // The arm that holds the sign.
   const QPointF mano(47, 60);
   Miembro(p, QPointF(45, 46), QPointF(51, 55), 6, col.ropa, mano);
-  switch (palo) {
-    case kOros:
-      DibujaOro(p, QPointF(48, 56), 21);
-      break;
-    case kCopas:
-      DibujaCopa(p, QPointF(49, 50), 24);
-      Relleno(p, Elipse(mano + QPointF(0, 1), 3, 3.2), kPiel, 0.8);
-      break;
-    case kEspadas:
-      DibujaEspada(p, QPointF(50, 40), 56, 4);
-      Relleno(p, Elipse(mano, 3, 3.2), kPiel, 0.8);
-      break;
-    default:
-      DibujaBasto(p, QPointF(50, 40), 56, 6);
-      Relleno(p, Elipse(mano, 3, 3.2), kPiel, 0.8);
-      break;
-  }
+  SignoEnLaMano(p, palo, mano, 3,
+                {{QPointF(48, 56), 21, 0},
+                 {QPointF(49, 50), 24, 0},
+                 {QPointF(50, 40), 56, 4},
+                 {QPointF(50, 40), 56, 6}});
 }
 
 // --- Caballo --------------------------------------------------------------------------
@@ -412,23 +405,11 @@ void Caballo(QPainter& p, int palo, const Colores& col) {
   Relleno(p, sombrero, col.sombrero);
   const QPointF mano(49, 46);
   Miembro(p, QPointF(41, 54), QPointF(47, 52), 4, col.ropa, mano);
-  switch (palo) {
-    case kOros:
-      DibujaOro(p, QPointF(51, 41), 17);
-      break;
-    case kCopas:
-      DibujaCopa(p, QPointF(51, 38), 19);
-      Relleno(p, Elipse(mano, 2.3, 2.5), kPiel, 0.7);
-      break;
-    case kEspadas:
-      DibujaEspada(p, QPointF(53, 27), 44, 10);
-      Relleno(p, Elipse(mano, 2.3, 2.5), kPiel, 0.7);
-      break;
-    default:
-      DibujaBasto(p, QPointF(53, 28), 44, 12);
-      Relleno(p, Elipse(mano, 2.3, 2.5), kPiel, 0.7);
-      break;
-  }
+  SignoEnLaMano(p, palo, mano, 2.3,
+                {{QPointF(51, 41), 17, 0},
+                 {QPointF(51, 38), 19, 0},
+                 {QPointF(53, 27), 44, 10},
+                 {QPointF(53, 28), 44, 12}});
 }
 
 }  // namespace

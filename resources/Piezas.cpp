@@ -191,43 +191,38 @@ QImage DibujaNumerosCristal() {
   return imagen;
 }
 
-QImage DibujaBotonSi() {
+// A dialog button: a grey tile with a thick mark over its word.
+QImage BotonDialogo(const QPainterPath& marca, QColor oscuro, QColor claro,
+                    const QString& palabra) {
   QImage imagen = NuevaImagen(55, 55, kGrisVentana);
   QPainter p(&imagen);
   Baldosa(p, imagen.rect(), kGrisVentana);
   Suaviza(p);
+  p.setPen(QPen(oscuro, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(marca);
+  p.setPen(QPen(claro, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(marca);
+  p.setPen(oscuro);
+  p.setFont(Letra("Sans", 10, true));
+  TextoCentrado(p, QPointF(27.5, 47), palabra);
+  return imagen;
+}
+
+QImage DibujaBotonSi() {
   QPainterPath marca;
   marca.moveTo(13, 29);
   marca.lineTo(23, 39);
   marca.lineTo(42, 14);
-  p.setPen(QPen(QColor(0, 70, 0), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(marca);
-  p.setPen(QPen(QColor(40, 190, 40), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawPath(marca);
-  p.setPen(QColor(0, 70, 0));
-  p.setFont(Letra("Sans", 10, true));
-  TextoCentrado(p, QPointF(27.5, 47), "Sí");
-  return imagen;
+  return BotonDialogo(marca, QColor(0, 70, 0), QColor(40, 190, 40), "Sí");
 }
 
 QImage DibujaBotonNo() {
-  QImage imagen = NuevaImagen(55, 55, kGrisVentana);
-  QPainter p(&imagen);
-  Baldosa(p, imagen.rect(), kGrisVentana);
-  Suaviza(p);
   QPainterPath aspa;
   aspa.moveTo(16, 11);
   aspa.lineTo(39, 34);
   aspa.moveTo(39, 11);
   aspa.lineTo(16, 34);
-  p.setPen(QPen(QColor(100, 0, 0), 9, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(aspa);
-  p.setPen(QPen(QColor(225, 40, 30), 6, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(aspa);
-  p.setPen(QColor(100, 0, 0));
-  p.setFont(Letra("Sans", 10, true));
-  TextoCentrado(p, QPointF(27.5, 47), "No");
-  return imagen;
+  return BotonDialogo(aspa, QColor(100, 0, 0), QColor(225, 40, 30), "No");
 }
 
 QImage DibujaDireccion() {
