@@ -420,6 +420,11 @@ Superficie& Ventana::superficie() {
 void Ventana::muestra() {
   impl_->visible = true;
   if (impl_->opciones.pantallaCompleta) {
+    // Where no window manager honours the full-screen request, the window
+    // takes the screen's area by itself.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+      impl_->lienzo->setGeometry(pantalla->geometry());
+    }
     impl_->lienzo->showFullScreen();
   } else {
     impl_->lienzo->show();

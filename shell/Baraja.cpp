@@ -380,11 +380,6 @@ void LeeFrecuenciasDescarte() {
   }
 }
 
-std::string TextoErrorImagenBaraja(const std::string& Fichero, const std::string& Motivo) {
-  return "No se puede cargar la imagen de la baraja " + Fichero + " de la carpeta de trabajo. " +
-         Motivo;
-}
-
 void CargaImagenBaraja() {
   if (!MesaCreada()) return;
   const bool francesa = TipoBaraja == 2;
@@ -392,7 +387,10 @@ void CargaImagenBaraja() {
   std::string error;
   if (!mesa().Pic_Baraja[1].cargaImagen(plataforma::Ruta(CarpetaTrabajo, fichero), error,
                                         francesa ? 1313 : 1212, 564)) {
-    MuestraMensaje(kTituloErrorCarga, TextoErrorImagenBaraja(fichero, error), 3, kBotonesSalir);
+    MuestraMensaje(kTituloErrorCarga,
+                   "No se puede cargar la imagen de la baraja " + fichero +
+                       " de la carpeta de trabajo. " + error,
+                   3, kBotonesSalir);
   }
 }
 

@@ -83,8 +83,6 @@ void LeeFrecuenciasDescarte();
 // one that cannot be read or has the wrong size is told in a message and the
 // picture in the table window stays as it was.
 void CargaImagenBaraja();
-// The text of that message: the file and why it could not be loaded.
-std::string TextoErrorImagenBaraja(const std::string& Fichero, const std::string& Motivo);
 
 // The figures of the row of TablaCombinaciones for a deck; false when no row
 // matches.

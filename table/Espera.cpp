@@ -1,5 +1,6 @@
 #include "table/Espera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Bucle.h"
@@ -20,8 +21,10 @@ double FactorEspera(int velocidad) {
 
 void Espera(int Milisegundos) {
   if (InicioEspera == 0) InicioEspera = plataforma::Milisegundos();
-  const auto total = static_cast<std::uint32_t>(
-      std::lround(plataforma::RedondeaDecimal4(Milisegundos * FactorEspera(VelocidadJuego))));
+  // The deadline is a fixed-point time; a whole count of milliseconds is later
+  // than it exactly when it is later than its whole part (353.6 ends at 354).
+  const auto total = static_cast<std::uint32_t>(std::floor(
+      std::max(0.0, plataforma::RedondeaDecimal4(Milisegundos * FactorEspera(VelocidadJuego)))));
   // The elapsed time is taken modulo 2^32, so a wait across the clock's wrap
   // ends on time. The pause sleeps instead of spinning; it ends once the clock
   // is past the deadline, as a busy wait would.
@@ -55,5 +58,5 @@ void DesactivaBoton(int n) {
 }
 
 void BorraZona(int X, int Y, int Ancho, int Alto) {
-  mesa().superficie().caja(X, Y, X + Ancho, Y + Alto, 0x008000);
+  mesa().superficie().caja(X, Y, X + Ancho, Y + Alto, kVerdeMesa);
 }

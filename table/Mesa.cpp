@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "table/Geometria.h"
+
 namespace {
 
 std::unique_ptr<Mesa>& LaMesa() {
@@ -18,11 +20,16 @@ Mesa::Mesa()
       Pic_BotContinuar(ventana, &Pic_Botonera),
       Pic_BotDobSeg(ventana) {
   Pic_Boton[0].oculta();
+  // The Continue button keeps its size and shows only while a game waits for the user.
+  Pic_BotContinuar.redimensiona(kAnchoBotonContinuar, kAltoBotonContinuar);
+  Pic_BotContinuar.oculta();
   Pic_BotDobSeg.oculta();
   Pic_BmpVario.cargaRecurso("BmpVario");
   Pic_FichasApu[1].cargaRecurso("FichasApu");
   Pic_Comodin[1].cargaRecurso("Comodin");
   Pic_CarPerfi[1].cargaRecurso("CarPerfi");
+  // The outline strip turned sideways keeps its size with the window.
+  Pic_CarPerfi[2].redimensiona(141, 404);
   Pic_NumerosCristal.cargaRecurso("NumerosCristal");
 }
 

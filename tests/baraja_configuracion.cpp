@@ -15,24 +15,22 @@
 #include "table/Jugada.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
-#include "tests/CarpetaDePrueba.h"
+#include "tests/ficheros_prueba.h"
 
 namespace {
 
-class BarajaConfiguracion : public testing::Test {
+class BarajaConfiguracion : public prueba::FicherosDeConfiguracion {
  protected:
   void SetUp() override {
-    ReiniciaEstado();
-    ReiniciaConfiguracion();
+    FicherosDeConfiguracion::SetUp();
     ReiniciaBaraja();
-    ReiniciaDinero();
     ReiniciaJugada();
     LlenaTablasFijas();
-    CarpetaTrabajo = carpeta_.ruta();
-    LineasMensaje = 0;
-    BotonesMensaje = 0;
   }
-  void TearDown() override { ReiniciaTablas(); }
+  void TearDown() override {
+    ReiniciaTablas();
+    FicherosDeConfiguracion::TearDown();
+  }
 
   static void Configura(int juego, int jugadores, int cartasEnBaraja = 1, int comodines = 1) {
     CodigoJuego = juego;
@@ -51,8 +49,6 @@ class BarajaConfiguracion : public testing::Test {
     }
     return texto;
   }
-
-  CarpetaDePrueba carpeta_;
 };
 
 struct CasoBaraja {
@@ -227,7 +223,6 @@ TEST_F(BarajaConfiguracion, FrecuenciasDeLaBarajaEnUsoEnElOrdenDelFichero) {
   EXPECT_EQ(FrecuenciasDescarte[2].Subcaso, 2);
   EXPECT_EQ(FrecuenciasDescarte[2].Total, 300);
   EXPECT_EQ(FrecuenciasDescarte[3].Total, 0);
-  EXPECT_EQ(LineasMensaje, 0);
 
   // Another deck with fewer records leaves nothing of the first one.
   Configura(kJuegoPoker, 4, 1, 2);
@@ -238,7 +233,7 @@ TEST_F(BarajaConfiguracion, FrecuenciasDeLaBarajaEnUsoEnElOrdenDelFichero) {
   plataforma::BorraFichero(plataforma::Ruta(CarpetaTrabajo, kFicheroFrecuencias));
   Configura(kJuegoPoker, 4, 1, 1);
   EXPECT_EQ(FrecuenciasDescarte[1].Total, 0);
-  EXPECT_EQ(LineasMensaje, 0);
+  EXPECT_TRUE(mensajes.empty());
 }
 
 TEST_F(BarajaConfiguracion, UnFicheroDeFrecuenciasDanadoSeAvisaYSeLeeLoLegible) {
@@ -252,8 +247,9 @@ TEST_F(BarajaConfiguracion, UnFicheroDeFrecuenciasDanadoSeAvisaYSeLeeLoLegible) 
   EXPECT_EQ(FrecuenciasDescarte[1].Total, 100);
   EXPECT_EQ(FrecuenciasDescarte[2].Jugada, 9);
   EXPECT_EQ(FrecuenciasDescarte[3].Total, 0);
-  EXPECT_GT(LineasMensaje, 0);
-  EXPECT_EQ(BotonesMensaje, kBotonesSalir);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_NE(mensajes[0].texto.find(kFicheroFrecuencias), std::string::npos);
+  EXPECT_EQ(mensajes[0].botones, kBotonesSalir);
 }
 
 class ImagenBaraja : public BarajaConfiguracion {
@@ -278,7 +274,7 @@ TEST_F(ImagenBaraja, CargaLaImagenDeLaBarajaDelJuego) {
   EXPECT_EQ(mesa().Pic_Baraja[1].pixel(5, 5), plataforma::RGB(10, 20, 30));
   Configura(kJuegoTute, 4);
   EXPECT_EQ(mesa().Pic_Baraja[1].ancho(), 1212);
-  EXPECT_EQ(LineasMensaje, 0);
+  EXPECT_TRUE(mensajes.empty());
 }
 
 TEST_F(ImagenBaraja, UnaImagenQueFaltaOMideMalSeAvisaYNoSeCarga) {
@@ -292,29 +288,27 @@ TEST_F(ImagenBaraja, UnaImagenQueFaltaOMideMalSeAvisaYNoSeCarga) {
                           Caso{"francesa pequeña", kJuegoPoker, 1212, 564},
                           Caso{"española alta", kJuegoCinquillo, 1212, 600}}) {
     SCOPED_TRACE(caso.nombre);
-    std::filesystem::remove_all(CarpetaTrabajo);
-    std::filesystem::create_directories(CarpetaTrabajo);
-    if (caso.ancho > 0) {
-      GuardaImagen(caso.juego == kJuegoPoker ? kImagenBarajaFrancesa : kImagenBarajaEspanola,
-                   caso.ancho, caso.alto);
-    }
-    LineasMensaje = 0;
-    BotonesMensaje = 0;
+    const bool francesa = caso.juego != kJuegoCinquillo;
+    const char* fichero = francesa ? kImagenBarajaFrancesa : kImagenBarajaEspanola;
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    if (caso.ancho > 0) GuardaImagen(fichero, caso.ancho, caso.alto);
+    mensajes.clear();
     Configura(caso.juego, 4);
-    EXPECT_GT(LineasMensaje, 0);
-    EXPECT_EQ(BotonesMensaje, kBotonesSalir);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_NE(mensajes[0].texto.find(fichero), std::string::npos) << mensajes[0].texto;
+    EXPECT_EQ(mensajes[0].botones, kBotonesSalir);
+    if (caso.ancho > 0) {
+      const std::string medidas = std::to_string(caso.ancho) + " x " + std::to_string(caso.alto);
+      EXPECT_NE(mensajes[0].texto.find(medidas), std::string::npos) << mensajes[0].texto;
+    }
     EXPECT_EQ(mesa().Pic_Baraja[1].ancho(), 7);
     // The rest of the set-up is done all the same.
+    EXPECT_EQ(TipoBaraja, francesa ? 2 : 1);
     EXPECT_EQ(CartasReparto, caso.juego == kJuegoPoker       ? 5
                              : caso.juego == kJuegoBlackJack ? 2
                                                              : 10);
   }
-}
-
-TEST(TextoErrorImagenBaraja, NombraElFicheroYElMotivo) {
-  const std::string texto = TextoErrorImagenBaraja("Baraja02.bmp", "Mide 10 x 10 píxeles.");
-  EXPECT_NE(texto.find("Baraja02.bmp"), std::string::npos);
-  EXPECT_NE(texto.find("Mide 10 x 10 píxeles."), std::string::npos);
 }
 
 }  // namespace

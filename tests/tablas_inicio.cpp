@@ -16,7 +16,7 @@
 #include "table/Mano.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
-#include "tests/CarpetaDePrueba.h"
+#include "tests/ficheros_prueba.h"
 
 namespace {
 
@@ -91,25 +91,21 @@ TEST(Sugerencias, TextosDe145CaracteresYSusTemas) {
   ReiniciaTablas();
 }
 
-class InicioDeJuego : public testing::Test {
+class InicioDeJuego : public prueba::FicherosDeConfiguracion {
  protected:
   void SetUp() override {
-    ReiniciaEstado();
-    ReiniciaConfiguracion();
+    FicherosDeConfiguracion::SetUp();
     ReiniciaBaraja();
-    ReiniciaDinero();
     ReiniciaJugada();
     ReiniciaTablas();
     CreaMesa();
-    plataforma::Superficie(1313, 564).guarda(
-        plataforma::Ruta(carpeta_.ruta(), kImagenBarajaFrancesa));
-    plataforma::Superficie(1212, 564).guarda(
-        plataforma::Ruta(carpeta_.ruta(), kImagenBarajaEspanola));
-    CarpetaTrabajo = carpeta_.ruta();
-    LineasMensaje = 0;
+    plataforma::Superficie(1313, 564).guarda(Ruta(kImagenBarajaFrancesa));
+    plataforma::Superficie(1212, 564).guarda(Ruta(kImagenBarajaEspanola));
   }
-  void TearDown() override { ReiniciaTablas(); }
-  CarpetaDePrueba carpeta_;
+  void TearDown() override {
+    ReiniciaTablas();
+    FicherosDeConfiguracion::TearDown();
+  }
 };
 
 TEST_F(InicioDeJuego, LlenaLasTablasFijas) {
@@ -143,7 +139,7 @@ TEST_F(InicioDeJuego, LlenaLasTablasFijas) {
   EXPECT_EQ(TablaCombinaciones[18].substr(0, 3), "322");
   // The deck of the game is set up too.
   EXPECT_EQ(TotalCartas, 40);
-  EXPECT_EQ(LineasMensaje, 0);
+  EXPECT_TRUE(mensajes.empty());
 }
 
 TEST_F(InicioDeJuego, ElPasoSigueAlSentidoDelJuego) {
