@@ -162,7 +162,8 @@ std::int64_t CuentaFiguras(const Claves& claves) {
 }  // namespace
 
 std::int32_t HallaNroOrden(int Codigo, int Jugador) {
-  if (Codigo < 1 || Codigo > kJugadas) return 0;
+  // No deck set up for Póker (every Póker deck has 8 numbers or more): no ordinal.
+  if (Codigo < 1 || Codigo > kJugadas || NumerosBaraja < 8) return 0;
   std::int64_t debajo = 0;
   for (int codigo = 1; codigo < Codigo; ++codigo) debajo += CombinacionesJugada[codigo];
   std::int64_t orden = debajo;
