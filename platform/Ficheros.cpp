@@ -75,7 +75,9 @@ bool EscribeFichero(const std::string& ruta, std::string_view bytes) {
   QSaveFile fichero(Q(ruta));
   if (!fichero.open(QIODevice::WriteOnly)) return false;
   const auto escritos = fichero.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (escritos != static_cast<qint64>(bytes.size())) {
+  // The write may only have filled the buffer: a full disk shows when it is
+  // flushed, and the commit does not look at that error itself.
+  if (escritos != static_cast<qint64>(bytes.size()) || !fichero.flush()) {
     fichero.cancelWriting();
     return false;
   }

@@ -132,14 +132,13 @@ std::string Format(double valor, std::string_view patron) {
   const std::string fraccion = digitos.substr(enteros.size());
   enteros.erase(0, enteros.find_first_not_of('0'));
   if (static_cast<int>(enteros.size()) < ceros) {
-    enteros.insert(0, static_cast<std::size_t>(ceros) - enteros.size(), '0');
+    enteros = std::string(static_cast<std::size_t>(ceros) - enteros.size(), '0') + enteros;
   }
-  if (agrupa) {
-    for (int k = static_cast<int>(enteros.size()) - 3; k > 0; k -= 3) {
-      enteros.insert(static_cast<std::size_t>(k), ",");
-    }
+  std::string resultado;
+  for (std::size_t k = 0; k < enteros.size(); ++k) {
+    if (agrupa && k > 0 && (enteros.size() - k) % 3 == 0) resultado += ',';
+    resultado += enteros[k];
   }
-  std::string resultado = enteros;
   if (decimales > 0) resultado += "." + fraccion;
   const bool esCero = digitos.find_first_not_of('0') == std::string::npos;
   if (valor < 0 && !esCero) resultado.insert(0, "-");

@@ -8,7 +8,7 @@
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
 #include "shell/Configuracion.h"
-#include "shell/ConfiguracionGeneral.h"
+#include "shell/FicherosConfiguracion.h"
 #include "shell/Partida.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -166,8 +166,6 @@ bool CompruebaPantalla() {
 }
 
 void AbandonaPrograma() {
-  // Leaving stays possible even when no answer can be had.
-  RespuestaMensaje = true;
   MuestraMensaje("Salir de la aplicación", "¿Desea  salir  de  la  aplicación?", 1, kBotonesSiNo);
   if (!RespuestaMensaje) return;
   GrabaConfiguracionGeneral();

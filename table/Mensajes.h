@@ -3,7 +3,14 @@
 // button sets.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+namespace plataforma {
+class Ventana;
+}  // namespace plataforma
 
 constexpr int kBotonesSalir = 1;       // a notice: Salir
 constexpr int kBotonesSiNo = 2;        // a question: Sí and No
@@ -17,5 +24,68 @@ extern bool
 extern bool MensajeCentrado;  // centre messages on the whole screen, not the play area
 
 // Shows the message modally and returns when it is closed; the answer is in
-// RespuestaMensaje (set 2) and AyudaPedida (set 3).
+// RespuestaMensaje (set 2) and AyudaPedida (set 3). A set-2 message starts
+// with RespuestaMensaje false, so only Sí answers true. A click on a button
+// answers with that button; Esc (or closing the window from its frame)
+// answers with the cancelling one, No or Salir, and any other key with the
+// default one: Salir, Sí or Ayuda. A set other than 1..3 shows Salir only.
 void MuestraMensaje(const std::string& Titulo, const std::string& Texto, int Lineas, int Botones);
+
+// ---------------------------------------------------------------- answers
+enum class BotonMensaje { Ninguno, Si, No, Ayuda, Salir };
+
+// The button a key presses in button set Botones: Esc the cancelling one,
+// any other character the default one.
+BotonMensaje BotonDeTecla(int Botones, bool Escape);
+
+// ---------------------------------------------------------------- layout
+// Top-left corner and side of a square button; side 0 when the set hides it.
+struct SitioBoton {
+  int x = 0;
+  int y = 0;
+  int lado = 0;
+};
+
+// Where the window and its buttons go, in pixels: the window on the screen,
+// the controls inside it.
+struct DisposicionMensaje {
+  int izquierda = 0;
+  int arriba = 0;
+  int ancho = 0;
+  int alto = 0;       // 136 + 16 x lines
+  int altoTexto = 0;  // height of the text label: 16 x lines + 3
+  SitioBoton si;
+  SitioBoton no;
+  SitioBoton ayuda;
+  SitioBoton salir;
+};
+
+constexpr int kAnchoMensaje = 400;
+constexpr int kAltoLineaMensaje = 16;  // pixels per text line
+constexpr int kAnchoEtiquetaMensaje = 365;
+
+// The layout of a message of Lineas lines with button set Botones, centred
+// on AnchoPantalla (MensajeCentrado) or AnchoMesa, and on AltoPantalla.
+DisposicionMensaje CalculaDisposicionMensaje(int Lineas, int Botones);
+
+// Splits a text into the lines a label `ancho` pixels wide shows: at its line
+// breaks (CR LF, CR or LF) and, inside a paragraph, before a word that would
+// not fit. The blanks at a wrap are dropped; those between words and at the
+// start of a paragraph are kept. A word wider than the label is cut where it
+// stops fitting. `mide` gives the printed width of a text.
+std::vector<std::string> ParteTextoEnLineas(std::string_view texto, int ancho,
+                                            const std::function<int(std::string_view)>& mide);
+
+// ---------------------------------------------------------------- without the window
+// Sends every message to `destino` instead of showing the window: tests use
+// it to record what is shown, and build tools, which have no window, to print
+// it. The button it returns answers the message just as a press would
+// (RespuestaMensaje, AyudaPedida), with no sound. An empty function brings the
+// window back.
+using DestinoMensajes = std::function<BotonMensaje(
+    const std::string& Titulo, const std::string& Texto, int Lineas, int Botones)>;
+void DesviaMensajes(DestinoMensajes destino);
+
+// The dialog's window while a message is shown, or null: tests drive it with
+// the window's simulated input while MuestraMensaje waits.
+plataforma::Ventana* VentanaMensajeAbierta();

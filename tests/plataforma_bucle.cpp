@@ -8,11 +8,14 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Bucle.h"
 #include "platform/Interno.h"
+#include "platform/Pantalla.h"
+#include "platform/Sonido.h"
 #include "platform/Ventana.h"
 
 namespace {
@@ -152,6 +155,65 @@ TEST(Bucle, UnaVentanaModalVuelveAlCerrarse) {
   Programa(20, [&] { dialogo.simulaRaton(Ventana::TipoRaton::Pulsar, 5, 5); });
   dialogo.muestraModal();
   EXPECT_FALSE(dialogo.visible());
+}
+
+}  // namespace
+
+namespace {
+
+double Segundos(const std::function<void()>& accion) {
+  const auto inicio = std::chrono::steady_clock::now();
+  accion();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+// With or without a sound device: a synchronous sound holds the caller for
+// its length, an asynchronous one does not, and nothing hangs.
+TEST(Sonido, SincronoEsperaSuDuracionYAsincronoNo) {
+  plataforma::DatosSonido pagina;
+  ASSERT_TRUE(plataforma::LeeDatosSonido(10, pagina));
+  EXPECT_GE(Segundos([] { plataforma::TocaSonidoRecurso(10, false); }),
+            pagina.milisegundos / 1000.0 - 0.01);
+  EXPECT_LT(Segundos([] { plataforma::TocaSonidoRecurso(14, true); }), 1.0);
+  // A new sound cuts the one playing; an unknown one is simply not played.
+  EXPECT_LT(Segundos([] { plataforma::TocaSonidoRecurso(9, false); }), 1.0);
+  EXPECT_LT(Segundos([] { plataforma::TocaSonidoRecurso(999, false); }), 0.1);
+}
+
+TEST(Ventana, UnaPantallaPequenaMuestraLasVentanasReducidas) {
+  plataforma::PonPantallaDePrueba({640, 480});
+  Ventana ventana(800, 600, {"prueba", true, false});
+  QWidget* lienzo = plataforma::interno::WidgetDe(ventana);
+  EXPECT_EQ(lienzo->width(), 640);
+  EXPECT_EQ(lienzo->height(), 480);
+  // The program keeps its own pixels: a click at the window's far corner
+  // arrives as the far corner of the 800 x 600 layout.
+  int x = 0;
+  int y = 0;
+  ventana.alPulsar = [&](const plataforma::EventoRaton& e) {
+    x = e.x;
+    y = e.y;
+  };
+  ventana.muestra();
+  QTest::mouseClick(lienzo, Qt::LeftButton, {}, QPoint(639, 479));
+  plataforma::ProcesaEventosPendientes();
+  EXPECT_GE(x, 798);
+  EXPECT_GE(y, 598);
+  ventana.cierra();
+  plataforma::PonPantallaDePrueba({0, 0});
+}
+
+TEST(Ventana, CajaDeTextoConLargoMaximo) {
+  Ventana ventana(200, 100, {"prueba", true, false});
+  plataforma::CajaTexto caja(ventana);
+  caja.ponLargoMaximo(9);
+  int cambios = 0;
+  caja.alCambiar = [&] { ++cambios; };
+  caja.ponTexto("Maximiliano");
+  EXPECT_EQ(caja.texto(), "Maximilia");
+  caja.ponTexto("Íñigo");
+  EXPECT_EQ(caja.texto(), "Íñigo");
+  EXPECT_EQ(cambios, 2);
 }
 
 }  // namespace

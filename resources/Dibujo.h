@@ -1,0 +1,80 @@
+// Shared pieces of the resource generator: the card and chip outlines that
+// every picture must agree on, painting helpers and the record of the files
+// written.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <set>
+#include <string>
+
+namespace recursos {
+
+// --- the card ------------------------------------------------------------
+constexpr int kAnchoCarta = 101;
+constexpr int kAltoCarta = 141;
+constexpr int kRadioCarta = 6;
+
+// Pixel (x, y) of a 101 x 141 cell lies inside the card's rounded outline.
+// The outline is symmetric under a half turn and a mirror, so the upside-down
+// and sideways copies of a card reuse the same mask.
+bool DentroCarta(int x, int y);
+// Inside the outline and touching a pixel outside it (the card's edge line).
+bool BordeCarta(int x, int y);
+// Paints black every pixel of the cell at (x0, y0) outside the outline, and
+// the edge line in `borde` when it is valid.
+void RecortaCarta(QImage& imagen, int x0, int y0, QColor borde = QColor());
+
+// --- the chip --------------------------------------------------------------
+constexpr int kLadoFicha = 33;
+// Pixel (x, y) of a 33 x 33 cell lies on the chip (a disc).
+bool DentroFicha(int x, int y);
+
+// --- colours ---------------------------------------------------------------
+inline const QColor kVerdeMesa(0, 128, 0);
+inline const QColor kGrisVentana(192, 192, 192);
+inline const QColor kGrisOscuro(128, 128, 128);
+
+// --- painting helpers --------------------------------------------------------
+QImage NuevaImagen(int ancho, int alto, QColor fondo);
+QImage NuevaImagenTransparente(int ancho, int alto);
+// A painter with antialiasing switched on.
+void Suaviza(QPainter& p);
+// Liberation faces: "Sans", "Serif" or "Mono"; size in pixels.
+QFont Letra(const char* familia, double pixeles, bool negrita = false, bool cursiva = false);
+// Text centred on a point.
+void TextoCentrado(QPainter& p, QPointF centro, const QString& texto);
+// Raised (or sunken) bevel: light on the top and left edges, dark on the
+// bottom and right ones, `grosor` pixels wide, drawn inside the rectangle.
+void Bisel(QPainter& p, QRect r, QColor claro, QColor oscuro, int grosor);
+// Vertical gradient fill of a path.
+void RellenaDegradado(QPainter& p, const QPainterPath& camino, QRectF r, QColor arriba,
+                      QColor abajo);
+// A five-pointed star.
+QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior, int puntas = 5);
+// Mirror copy of the cell's top half onto its bottom half turned upside down.
+void EspejoMediaVuelta(QImage& imagen, QRect celda);
+
+// --- the files written ------------------------------------------------------
+// Writes a picture under the output folder (formats "PNG", "BMP", "JPG").
+void GuardaImagen(const QImage& imagen, const std::string& ruta, const char* formato,
+                  int calidad = -1);
+void GuardaBytes(const QByteArray& bytes, const std::string& ruta);
+void GuardaTexto(const QString& texto, const std::string& ruta);
+// Folder under which GuardaImagen and GuardaBytes write; the relative names of
+// everything written so far.
+void PonCarpetaSalida(const std::string& carpeta);
+const std::set<std::string>& FicherosEscritos();
+// Records a failure; main() ends with an error when there was any.
+void Falla(const std::string& mensaje);
+bool HuboFallos();
+
+}  // namespace recursos

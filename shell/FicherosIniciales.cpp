@@ -1,0 +1,53 @@
+#include "shell/FicherosIniciales.h"
+
+#include "betting/Dinero.h"
+#include "platform/Ficheros.h"
+#include "platform/Texto.h"
+#include "shell/Configuracion.h"
+#include "shell/FicherosConfiguracion.h"
+#include "table/Estado.h"
+
+namespace {
+
+constexpr int kJuegos[] = {kJuegoPoker,  kJuegoBlackJack,   kJuegoTute,
+                           kJuegoBrisca, kJuegoSieteYMedia, kJuegoCinquillo};
+
+// A fresh start, with the work folder in `carpeta`.
+void EstadoInicial(const std::string& carpeta) {
+  ReiniciaEstado();
+  ReiniciaConfiguracion();
+  ReiniciaDinero();
+  CarpetaTrabajo = carpeta;
+}
+
+bool Falta(const std::string& carpeta, const std::string& nombre) {
+  return !plataforma::Existe(plataforma::Ruta(carpeta, nombre));
+}
+
+}  // namespace
+
+bool EscribeFicherosIniciales(const std::string& destino) {
+  // A copy: the folder given may be the work folder, which a fresh start clears.
+  const std::string carpeta = destino;
+  bool escritos = plataforma::CreaCarpeta(carpeta);
+  if (Falta(carpeta, kFicheroGeneral)) {
+    EstadoInicial(carpeta);
+    escritos = GrabaConfiguracionGeneral() && escritos;
+  }
+  for (int codigo : kJuegos) {
+    if (Falta(carpeta, NombreFicheroJuego(codigo))) {
+      EstadoInicial(carpeta);
+      CodigoJuego = codigo;
+      ValoresPorDefectoJuego();
+      escritos = GrabaConfiguracionJuego() && escritos;
+    }
+  }
+  for (int codigo : kJuegos) {
+    const std::string historico = "NPX" + plataforma::Format(codigo, "00") + "31.HIS";
+    if (Falta(carpeta, historico)) {
+      escritos = plataforma::EscribeFichero(plataforma::Ruta(carpeta, historico), "") && escritos;
+    }
+  }
+  EstadoInicial(std::string());
+  return escritos;
+}

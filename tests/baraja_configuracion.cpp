@@ -1,0 +1,314 @@
+// The deck and rule set-up of every game, the reading of the draw outcomes and
+// the loading of the deck picture from the work folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "betting/Dinero.h"
+#include "platform/Ficheros.h"
+#include "platform/Superficie.h"
+#include "shell/Baraja.h"
+#include "shell/Configuracion.h"
+#include "shell/Tablas.h"
+#include "table/Estado.h"
+#include "table/Jugada.h"
+#include "table/Mensajes.h"
+#include "table/Mesa.h"
+#include "tests/ficheros_prueba.h"
+
+namespace {
+
+class BarajaConfiguracion : public prueba::FicherosDeConfiguracion {
+ protected:
+  void SetUp() override {
+    FicherosDeConfiguracion::SetUp();
+    ReiniciaBaraja();
+    ReiniciaJugada();
+    LlenaTablasFijas();
+  }
+  void TearDown() override {
+    ReiniciaTablas();
+    FicherosDeConfiguracion::TearDown();
+  }
+
+  static void Configura(int juego, int jugadores, int cartasEnBaraja = 1, int comodines = 1) {
+    CodigoJuego = juego;
+    NumJugadores = jugadores;
+    CartasEnBaraja = cartasEnBaraja;
+    ComodinesEnJuego = comodines;
+    ConfiguraBaraja();
+  }
+
+  // The numbers in play as text: A, 2..9, T 10, J 11, Q 12, K 13 (the Sota is T).
+  static std::string NumerosEnJuego() {
+    const std::string nombres = "?A23456789TJQK";
+    std::string texto;
+    for (int numero = 1; numero <= 13; ++numero) {
+      if (NumeroEnBaraja[numero]) texto += nombres[static_cast<std::size_t>(numero)];
+    }
+    return texto;
+  }
+};
+
+struct CasoBaraja {
+  const char* nombre;
+  int juego;
+  int jugadores;
+  int cartasEnBaraja;
+  int comodines;  // ComodinesEnJuego
+  int tipo;
+  int barajas;
+  const char* numeros;
+  int numerosBaraja;
+  int sinComodin;
+  int numComodines;
+  int reparto;
+  int porVuelta;
+  int maxMano;
+};
+
+TEST_F(BarajaConfiguracion, BarajaYRepartoDeCadaJuego) {
+  const CasoBaraja casos[] = {
+      {"Póker completa", kJuegoPoker, 4, 1, 1, 2, 1, "A23456789TJQK", 13, 52, 0, 5, 1, 5},
+      {"Póker desde el 4", kJuegoPoker, 4, 3, 2, 2, 1, "A456789TJQK", 11, 44, 1, 5, 1, 5},
+      {"Póker desde el 5", kJuegoPoker, 4, 4, 3, 2, 1, "A56789TJQK", 10, 40, 2, 5, 1, 5},
+      {"Póker desde el 7", kJuegoPoker, 3, 6, 1, 2, 1, "A789TJQK", 8, 32, 0, 5, 1, 5},
+      {"Black Jack", kJuegoBlackJack, 4, 5, 3, 2, 6, "A23456789TJQK", 13, 312, 0, 2, 1, 11},
+      {"Siete y media", kJuegoSieteYMedia, 4, 1, 1, 1, 1, "A234567TJQ", 10, 40, 0, 1, 1, 14},
+      {"Tute de 2", kJuegoTute, 2, 1, 1, 1, 1, "A234567TJQ", 10, 40, 0, 6, 3, 6},
+      {"Tute de 3", kJuegoTute, 3, 1, 1, 1, 1, "A34567TJQ", 9, 36, 0, 12, 3, 12},
+      {"Tute de 4", kJuegoTute, 4, 1, 1, 1, 1, "A234567TJQ", 10, 40, 0, 10, 5, 10},
+      {"Brisca de 3", kJuegoBrisca, 3, 1, 1, 1, 1, "A34567TJQ", 9, 36, 0, 3, 1, 3},
+      {"Brisca de 4", kJuegoBrisca, 4, 1, 1, 1, 1, "A234567TJQ", 10, 40, 0, 3, 1, 3},
+      {"Cinquillo", kJuegoCinquillo, 4, 1, 1, 1, 1, "A234567TJQ", 10, 40, 0, 10, 5, 10},
+  };
+  for (const CasoBaraja& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Configura(caso.juego, caso.jugadores, caso.cartasEnBaraja, caso.comodines);
+    EXPECT_EQ(TipoBaraja, caso.tipo);
+    EXPECT_EQ(NumBarajas, caso.barajas);
+    EXPECT_EQ(NumerosEnJuego(), caso.numeros);
+    EXPECT_EQ(NumerosBaraja, caso.numerosBaraja);
+    EXPECT_EQ(CartasSinComodin, caso.sinComodin);
+    EXPECT_EQ(NumComodines, caso.numComodines);
+    EXPECT_EQ(TotalCartas, caso.sinComodin + caso.numComodines);
+    EXPECT_EQ(CartasReparto, caso.reparto);
+    EXPECT_EQ(CartasPorVuelta, caso.porVuelta);
+    EXPECT_EQ(MaxCartasMano, caso.maxMano);
+    EXPECT_EQ(CartasImagen, caso.tipo == 2 ? 52 : 48);
+    EXPECT_EQ(NumerosImagen, CartasImagen / 4);
+    EXPECT_EQ(AltoMiniCarta, caso.tipo == 2 ? 38 : 46);
+  }
+}
+
+TEST_F(BarajaConfiguracion, CodigosYCombinacionesDePoker) {
+  Configura(kJuegoPoker, 4, 4, 3);  // from the 5, two jokers
+  EXPECT_EQ(TotalCartas, 42);
+  EXPECT_EQ(JugTrio, 11);
+  EXPECT_EQ(JugFiguras, 10);
+  EXPECT_EQ(JugColor, 14);
+  EXPECT_EQ(JugFull, 13);
+  EXPECT_EQ(NombreJugada[10], "Figuras     ");
+  EXPECT_EQ(NombreJugada[11], "Trio        ");
+  EXPECT_EQ(NombreJugada[13], "Full        ");
+  EXPECT_EQ(NombreJugada[14], "Color       ");
+  EXPECT_EQ(TablaCombinaciones[16].substr(0, 3), "402");
+  EXPECT_EQ(TotalCombinaciones, 850668);
+  const Tabla<std::int32_t, 18> fila16 = {
+      0, 0, 0, 0, 0, 0, 0, 249900, 419208, 50112, 3504, 94320, 21756, 5400, 2908, 3280, 260, 20};
+  EXPECT_EQ(CombinacionesJugada, fila16);
+
+  Configura(kJuegoPoker, 4, 3, 1);  // from the 4: no exchange
+  EXPECT_EQ(TotalCartas, 44);
+  EXPECT_EQ(JugTrio, 10);
+  EXPECT_EQ(JugFiguras, 11);
+  EXPECT_EQ(JugColor, 13);
+  EXPECT_EQ(JugFull, 14);
+  EXPECT_EQ(NombreJugada[10], "Trio");
+  EXPECT_EQ(TotalCombinaciones, 1086008);
+  EXPECT_EQ(CombinacionesJugada[JugCartaMayor], 463080);
+  for (int posicion = 1; posicion <= 13; ++posicion) {
+    EXPECT_EQ(JerarquiaNumero[posicion], posicion == 13 ? 1 : posicion + 1);
+  }
+  EXPECT_FALSE(ApuestasAnteJugador);
+  EXPECT_EQ(NumeroCambio, 0);
+}
+
+TEST_F(BarajaConfiguracion, ValoresFuerzasYReglasQueCadaJuegoFija) {
+  CartasEnBaraja = 4;
+  LeyApertura = 7;
+  CambioCuatroPosible = true;
+  Configura(kJuegoBlackJack, 4, 4);
+  EXPECT_EQ(CartasEnBaraja, 1);
+  EXPECT_EQ(LeyApertura, 14);
+  EXPECT_FALSE(CambioCuatroPosible);
+  EXPECT_TRUE(ApuestasAnteJugador);
+  EXPECT_EQ(ValorCarta[1], 1);
+  EXPECT_EQ(ValorCarta[9], 9);
+  EXPECT_EQ(ValorCarta[13], 10);
+
+  // To Tute: only the numbers in play change their values.
+  Configura(kJuegoTute, 4);
+  EXPECT_EQ(ValorCarta[10], 2);
+  EXPECT_EQ(ValorCarta[11], 3);
+  EXPECT_EQ(ValorCarta[12], 4);
+  EXPECT_EQ(ValorCarta[1], 11);
+  EXPECT_EQ(ValorCarta[3], 10);
+  EXPECT_EQ(ValorCarta[7], 0);
+  EXPECT_EQ(ValorCarta[8], 8);
+  EXPECT_EQ(ValorCarta[9], 9);
+  EXPECT_EQ(ValorCarta[13], 10);
+  const int fuerzas[13] = {10, 1, 9, 2, 3, 4, 5, 0, 0, 6, 7, 8, 0};
+  for (int numero : {1, 2, 3, 4, 5, 6, 7, 10, 11, 12}) {
+    EXPECT_EQ(JerarquiaNumero[numero], fuerzas[numero - 1]) << numero;
+  }
+
+  CartasEnBaraja = 3;
+  LeyApertura = 9;
+  Configura(kJuegoSieteYMedia, 4, 3);
+  EXPECT_EQ(CartasEnBaraja, 1);
+  EXPECT_EQ(LeyApertura, 14);
+  EXPECT_DOUBLE_EQ(ValorCarta[10], 0.5);
+  EXPECT_DOUBLE_EQ(ValorCarta[7], 7);
+  EXPECT_TRUE(ApuestasAnteJugador);
+}
+
+TEST_F(BarajaConfiguracion, NombresDeLosNumeros) {
+  Configura(kJuegoPoker, 4);
+  EXPECT_EQ(NombreNumero[1], "As");
+  EXPECT_EQ(NombreNumero[11], "Jota");
+  EXPECT_EQ(NombreNumero[14], "As");
+  EXPECT_EQ(NombreNumeroPlural[10], "Dieces");
+  EXPECT_EQ(NombreNumeroPlural[14], "Ases");
+  Configura(kJuegoBrisca, 4);
+  EXPECT_EQ(NombreNumero[10], "Sota");
+  EXPECT_EQ(NombreNumero[11], "Caballo");
+  EXPECT_EQ(NombreNumero[12], "Rey");
+  EXPECT_EQ(NombreNumeroPlural[11], "Caballos");
+  // What the Spanish deck does not name keeps the French names.
+  EXPECT_EQ(NombreNumero[13], "Rey");
+  EXPECT_EQ(NombreNumero[14], "As");
+}
+
+TEST_F(BarajaConfiguracion, ReglasFueraDeRangoDanUnaBarajaQueExiste) {
+  Configura(kJuegoPoker, 4, 9, 7);
+  EXPECT_EQ(CartasSinComodin, 32);
+  EXPECT_EQ(NumComodines, 2);
+  EXPECT_EQ(TotalCombinaciones, 278256);
+  Configura(kJuegoPoker, 4, 0, 0);
+  EXPECT_EQ(CartasSinComodin, 52);
+  EXPECT_EQ(NumComodines, 0);
+  EXPECT_EQ(TotalCombinaciones, 2598960);
+}
+
+// A record of the draw-outcome file: deck, code, sub-case, total and the
+// count of code 7 (the other counts 0).
+std::string Registro(const char* baraja, int codigo, int subcaso, int total) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%s%02d%d%07d%07d", baraja, codigo, subcaso, total, total);
+  return texto + std::string(70, '0') + "\r\n";
+}
+
+TEST_F(BarajaConfiguracion, FrecuenciasDeLaBarajaEnUsoEnElOrdenDelFichero) {
+  ASSERT_TRUE(plataforma::EscribeFichero(plataforma::Ruta(CarpetaTrabajo, kFicheroFrecuencias),
+                                         Registro("520", 7, 1, 100) + Registro("521", 7, 1, 200) +
+                                             Registro("520", 8, 2, 300) +
+                                             Registro("400", 9, 1, 400)));
+  Configura(kJuegoPoker, 4, 1, 1);
+  EXPECT_EQ(FrecuenciasDescarte[1].Jugada, 7);
+  EXPECT_EQ(FrecuenciasDescarte[1].Total, 100);
+  EXPECT_EQ(FrecuenciasDescarte[1].Casos[7], 100);
+  EXPECT_EQ(FrecuenciasDescarte[2].Jugada, 8);
+  EXPECT_EQ(FrecuenciasDescarte[2].Subcaso, 2);
+  EXPECT_EQ(FrecuenciasDescarte[2].Total, 300);
+  EXPECT_EQ(FrecuenciasDescarte[3].Total, 0);
+
+  // Another deck with fewer records leaves nothing of the first one.
+  Configura(kJuegoPoker, 4, 1, 2);
+  EXPECT_EQ(FrecuenciasDescarte[1].Total, 200);
+  EXPECT_EQ(FrecuenciasDescarte[2].Total, 0);
+
+  // A missing file leaves the table empty, silently.
+  plataforma::BorraFichero(plataforma::Ruta(CarpetaTrabajo, kFicheroFrecuencias));
+  Configura(kJuegoPoker, 4, 1, 1);
+  EXPECT_EQ(FrecuenciasDescarte[1].Total, 0);
+  EXPECT_TRUE(mensajes.empty());
+}
+
+TEST_F(BarajaConfiguracion, UnFicheroDeFrecuenciasDanadoSeAvisaYSeLeeLoLegible) {
+  std::string danado = Registro("520", 7, 1, 100);
+  danado += "52x" + Registro("520", 8, 1, 5).substr(3);
+  danado += Registro("520", 9, 1, 7);
+  danado += "5201";  // cut short
+  ASSERT_TRUE(
+      plataforma::EscribeFichero(plataforma::Ruta(CarpetaTrabajo, kFicheroFrecuencias), danado));
+  Configura(kJuegoPoker, 4, 1, 1);
+  EXPECT_EQ(FrecuenciasDescarte[1].Total, 100);
+  EXPECT_EQ(FrecuenciasDescarte[2].Jugada, 9);
+  EXPECT_EQ(FrecuenciasDescarte[3].Total, 0);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_NE(mensajes[0].texto.find(kFicheroFrecuencias), std::string::npos);
+  EXPECT_EQ(mensajes[0].botones, kBotonesSalir);
+}
+
+class ImagenBaraja : public BarajaConfiguracion {
+ protected:
+  void SetUp() override {
+    BarajaConfiguracion::SetUp();
+    CreaMesa();
+    mesa().Pic_Baraja[1] = plataforma::Superficie(7, 7, plataforma::kBlanco);
+  }
+  void GuardaImagen(const char* nombre, int ancho, int alto) {
+    plataforma::Superficie imagen(ancho, alto, plataforma::RGB(10, 20, 30));
+    ASSERT_TRUE(imagen.guarda(plataforma::Ruta(CarpetaTrabajo, nombre)));
+  }
+};
+
+TEST_F(ImagenBaraja, CargaLaImagenDeLaBarajaDelJuego) {
+  GuardaImagen(kImagenBarajaFrancesa, 1313, 564);
+  GuardaImagen(kImagenBarajaEspanola, 1212, 564);
+  Configura(kJuegoPoker, 4);
+  EXPECT_EQ(mesa().Pic_Baraja[1].ancho(), 1313);
+  EXPECT_EQ(mesa().Pic_Baraja[1].alto(), 564);
+  EXPECT_EQ(mesa().Pic_Baraja[1].pixel(5, 5), plataforma::RGB(10, 20, 30));
+  Configura(kJuegoTute, 4);
+  EXPECT_EQ(mesa().Pic_Baraja[1].ancho(), 1212);
+  EXPECT_TRUE(mensajes.empty());
+}
+
+TEST_F(ImagenBaraja, UnaImagenQueFaltaOMideMalSeAvisaYNoSeCarga) {
+  struct Caso {
+    const char* nombre;
+    int juego;
+    int ancho;  // 0: no file
+    int alto;
+  };
+  for (const Caso caso : {Caso{"falta la francesa", kJuegoBlackJack, 0, 0},
+                          Caso{"francesa pequeña", kJuegoPoker, 1212, 564},
+                          Caso{"española alta", kJuegoCinquillo, 1212, 600}}) {
+    SCOPED_TRACE(caso.nombre);
+    const bool francesa = caso.juego != kJuegoCinquillo;
+    const char* fichero = francesa ? kImagenBarajaFrancesa : kImagenBarajaEspanola;
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    if (caso.ancho > 0) GuardaImagen(fichero, caso.ancho, caso.alto);
+    mensajes.clear();
+    Configura(caso.juego, 4);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_NE(mensajes[0].texto.find(fichero), std::string::npos) << mensajes[0].texto;
+    EXPECT_EQ(mensajes[0].botones, kBotonesSalir);
+    if (caso.ancho > 0) {
+      const std::string medidas = std::to_string(caso.ancho) + " x " + std::to_string(caso.alto);
+      EXPECT_NE(mensajes[0].texto.find(medidas), std::string::npos) << mensajes[0].texto;
+    }
+    EXPECT_EQ(mesa().Pic_Baraja[1].ancho(), 7);
+    // The rest of the set-up is done all the same.
+    EXPECT_EQ(TipoBaraja, francesa ? 2 : 1);
+    EXPECT_EQ(CartasReparto, caso.juego == kJuegoPoker       ? 5
+                             : caso.juego == kJuegoBlackJack ? 2
+                                                             : 10);
+  }
+}
+
+}  // namespace
