@@ -79,7 +79,7 @@ void EscribeRotulo(plataforma::Superficie& s, int Jugador, const std::string& ho
 }
 
 // Places a drawn hand button, refreshes it and shows it with the pointing hand.
-void ColocaBoton(plataforma::Control& boton, SitioBoton sitio) {
+void ColocaBoton(plataforma::Control& boton, SitioBotonMano sitio) {
   boton.mueve(sitio.x, sitio.y);
   boton.refresca();
   PonCursor(boton, "ManoIndice");
@@ -200,7 +200,7 @@ void DibujaBotonesMano(int Jugador, const BotonesManoVisibles& botones) {
   if (botones.doblar) DibujaBotonesDoblarSeguro(JugadorActual, 1, "Doblar");
 }
 
-SitioBoton SitioBotonCartaServido(int Jugador, int Boton) {
+SitioBotonMano SitioBotonCartaServido(int Jugador, int Boton) {
   const int p = Jugador;
   if (!EsJuegoDeBanca()) {
     // Póker's single "Servido" is centred in the strip.
@@ -231,7 +231,7 @@ SitioBoton SitioBotonCartaServido(int Jugador, int Boton) {
   }
 }
 
-SitioBoton SitioBotonDoblarSeguro(int Jugador) {
+SitioBotonMano SitioBotonDoblarSeguro(int Jugador) {
   switch (Jugador) {
     case 1:
       return {ZonaDer[1] - 8, ZonaSup[1] + 8};
@@ -262,7 +262,7 @@ int CaraFlecha(int Jugador, int Indice) {
 
 }  // namespace
 
-SitioBoton SitioBotonLateral(int Jugador, int Indice) {
+SitioBotonMano SitioBotonLateral(int Jugador, int Indice) {
   // The previous-series arrow comes first along the direction the hand runs.
   switch (Jugador) {
     case 1:

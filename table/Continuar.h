@@ -42,13 +42,13 @@ void OcultaBotonesMano(const BotonesManoVisibles& botones);
 void DibujaBotonesMano(int Jugador, const BotonesManoVisibles& botones);
 
 // Top-left corner of a hand button beside seat 1..4.
-struct SitioBoton {
+struct SitioBotonMano {
   int x = 0;
   int y = 0;
 };
-SitioBoton SitioBotonCartaServido(int Jugador, int Boton);
-SitioBoton SitioBotonDoblarSeguro(int Jugador);
-SitioBoton SitioBotonLateral(int Jugador, int Indice);
+SitioBotonMano SitioBotonCartaServido(int Jugador, int Boton);
+SitioBotonMano SitioBotonDoblarSeguro(int Jugador);
+SitioBotonMano SitioBotonLateral(int Jugador, int Indice);
 
 // Hand button Boton (1 " Carta", 2 "Servido") beside the seat, Estado 1
 // released or 2 pressed, shown with the pointing hand.

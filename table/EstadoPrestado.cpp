@@ -1,6 +1,5 @@
 #include "table/EstadoPrestado.h"
 
-int AltoMiniCarta = 0;
 int PaloTriunfo = 0;
 int NumeroMuestra = 0;
 int NumeroBaza = 0;
@@ -11,7 +10,6 @@ int PosicionOrigen = 0;
 int CursorActual = 0;
 
 void ReiniciaEstadoPrestado() {
-  AltoMiniCarta = 0;
   PaloTriunfo = NumeroMuestra = NumeroBaza = 0;
   GanadorBaza = {};
   Tantos = {};

@@ -8,6 +8,7 @@
 #include "platform/Reloj.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "shell/Baraja.h"
 #include "shell/Configuracion.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"

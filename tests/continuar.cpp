@@ -359,7 +359,7 @@ TEST_F(Continuar_, SitioDeLosBotonesDeLaMano) {
     int juego;
     int jugador;
     int boton;
-    SitioBoton sitio;
+    SitioBotonMano sitio;
   };
   JugadorBanca = 2;
   const std::vector<Caso> casos = {
@@ -379,7 +379,7 @@ TEST_F(Continuar_, SitioDeLosBotonesDeLaMano) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     CodigoJuego = c.juego;
-    const SitioBoton s = SitioBotonCartaServido(c.jugador, c.boton);
+    const SitioBotonMano s = SitioBotonCartaServido(c.jugador, c.boton);
     EXPECT_EQ(s.x, c.sitio.x);
     EXPECT_EQ(s.y, c.sitio.y);
   }

@@ -98,4 +98,27 @@ TEST_F(MesaCompleta_, CapturaEnLaCarpetaDeConstruccion) {
   EXPECT_EQ(leida.pixel(235, 478) & 0xFFFFFF, ColorArriba(PaloMesa(4, 1), NumeroMesa(4, 1)));
 }
 
+TEST_F(MesaCompleta_, CapturaConLosDibujosDelPrograma) {
+  // The same table with the program's own pictures and French deck:
+  // mesa_programa.png in the build folder.
+  Mesa& m = mesa();
+  ASSERT_TRUE(m.Pic_BmpVario.cargaRecurso("BmpVario"));
+  ASSERT_TRUE(m.Pic_FichasApu[1].cargaRecurso("FichasApu"));
+  ASSERT_TRUE(m.Pic_Comodin[1].cargaRecurso("Comodin"));
+  ASSERT_TRUE(m.Pic_CarPerfi[1].cargaRecurso("CarPerfi"));
+  ASSERT_TRUE(m.Pic_NumerosCristal.cargaRecurso("NumerosCristal"));
+  m.Pic_CarPerfi[2].redimensiona(kAltoCarta, 4 * kAnchoCarta);
+  std::string error;
+  ASSERT_TRUE(
+      m.Pic_Baraja[1].cargaImagen(std::string(NAIPERAS_CARPETA_PROGRAMA) + "/Baraja01.bmp", error))
+      << error;
+  PreparaImagenesCartas();
+  CalculaPosicionesMesa();
+  prueba::PreparaMesaCompleta();
+  prueba::DibujaMesaCompleta();
+  PreparaBotonContinuar(1);
+  EXPECT_TRUE(
+      m.ventana.captura().guarda(std::string(NAIPERAS_CARPETA_PROGRAMA) + "/../mesa_programa.png"));
+}
+
 }  // namespace

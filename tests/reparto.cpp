@@ -15,6 +15,7 @@
 #include "platform/Reloj.h"
 #include "platform/Sonido.h"
 #include "platform/Ventana.h"
+#include "shell/Baraja.h"
 #include "table/Mano.h"
 #include "table/Mensajes.h"
 #include "table/Reparto.h"
@@ -95,6 +96,13 @@ class Reparto_ : public prueba::MesaPrueba {
         (*antes)[p] = total;
       }
     });
+    // Messages are noted instead of shown.
+    mensajes = std::make_shared<std::vector<Mensaje>>();
+    DesviaMensajes([m = mensajes](const std::string& titulo, const std::string& texto, int lineas,
+                                  int botones) {
+      m->push_back({titulo, texto, lineas, botones});
+      return BotonMensaje::Salir;
+    });
     PartidaEnCurso = true;
     ManoEnCurso = true;
     MazoX = CentroMesaX - 50;
@@ -114,14 +122,27 @@ class Reparto_ : public prueba::MesaPrueba {
     NumCartas[p][1] -= static_cast<int>(huecos.size());
   }
 
+  void TearDown() override {
+    DesviaMensajes({});
+    MesaPrueba::TearDown();
+  }
+
   // Starts the record of the deal order again, for a table cleared by hand.
   void ReiniciaOrden() {
     orden->clear();
     *previas = {};
   }
 
+  struct Mensaje {
+    std::string titulo;
+    std::string texto;
+    int lineas = 0;
+    int botones = 0;
+  };
+
   std::shared_ptr<std::vector<int>> orden;
   std::shared_ptr<Tabla<int, 5>> previas;  // cards per seat at the last take-off
+  std::shared_ptr<std::vector<Mensaje>> mensajes;
 };
 
 std::vector<int> Repite(std::vector<int> vuelta, int veces) {
@@ -443,11 +464,16 @@ TEST_F(Reparto_, ReMezclaDeLosDescartesDelPoker) {
                                                    {Mazo[32][1], Mazo[32][2]}};
   Descarta(3, {1, 3, 5});
   const auto pila = Descartes;
-  LineasMensaje = 0;
+  ASSERT_TRUE(mensajes->empty());
   RobaCartas(3, 3, 0);
   // The notice, three lines with Salir.
-  EXPECT_EQ(LineasMensaje, 3);
-  EXPECT_EQ(BotonesMensaje, kBotonesSalir);
+  ASSERT_EQ(mensajes->size(), 1u);
+  EXPECT_EQ(mensajes->at(0).titulo, "Mezclar cartas descartadas");
+  EXPECT_EQ(mensajes->at(0).texto,
+            "Como  no hay suficientes cartas en el mazo para cubrir los descartes de este "
+            "jugador se va a proceder a mezclar las cartas de los descartes anteriores.");
+  EXPECT_EQ(mensajes->at(0).lineas, 3);
+  EXPECT_EQ(mensajes->at(0).botones, kBotonesSalir);
   // The ten earlier discards joined the stock after its last card; the pile
   // holds the seat's own three.
   EXPECT_EQ(NumDescartes, 3);
