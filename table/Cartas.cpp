@@ -6,6 +6,7 @@
 #include "betting/Dinero.h"
 #include "platform/Texto.h"
 #include "table/Continuar.h"
+#include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Estado.h"
 #include "table/EstadoPrestado.h"
@@ -157,22 +158,22 @@ void PosicionCarta(int Jugador, int Posicion, int CartasMano) {
   const int k = Posicion - 1;
   switch (Jugador) {
     case 1:  // top to bottom
-      InicioZonaMano[1] = static_cast<int>(plataforma::Round(ZonaSup[1] + margen));
+      InicioZonaMano[1] = Redondea(ZonaSup[1] + margen);
       CartaX = ZonaIzq[1] + d;
       CartaY = InicioZonaMano[1] + k * e;
       break;
     case 2:  // right to left
-      InicioZonaMano[2] = static_cast<int>(plataforma::Round(ZonaDer[2] - margen));
+      InicioZonaMano[2] = Redondea(ZonaDer[2] - margen);
       CartaX = InicioZonaMano[2] - kAnchoCarta - k * e + 1;
       CartaY = ZonaSup[2] + d;
       break;
     case 3:  // bottom to top
-      InicioZonaMano[3] = static_cast<int>(plataforma::Round(ZonaInf[3] - margen));
+      InicioZonaMano[3] = Redondea(ZonaInf[3] - margen);
       CartaX = ZonaIzq[3] + kRealce - d;
       CartaY = InicioZonaMano[3] - kAnchoCarta - k * e;
       break;
     default:  // left to right
-      InicioZonaMano[4] = static_cast<int>(plataforma::Round(ZonaIzq[4] + margen));
+      InicioZonaMano[4] = Redondea(ZonaIzq[4] + margen);
       CartaX = InicioZonaMano[4] + k * e;
       CartaY = ZonaSup[4] + kRealce - d;
       break;

@@ -5,6 +5,7 @@
 #include "platform/Ventana.h"
 #include "shell/Configuracion.h"
 #include "table/Cartas.h"
+#include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Estado.h"
 #include "table/EstadoPrestado.h"
@@ -42,10 +43,6 @@ constexpr int kFlechaPulsadaX = 196;
 const plataforma::Fuente& FuenteBoton() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 8, true};
   return fuente;
-}
-
-int Redondea(double valor) {
-  return static_cast<int>(plataforma::Round(valor));
 }
 
 bool EsJuegoDeBanca() {

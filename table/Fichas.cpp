@@ -4,6 +4,7 @@
 
 #include "betting/Dinero.h"
 #include "platform/Texto.h"
+#include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Estado.h"
 #include "table/EstadoPrestado.h"
@@ -33,10 +34,6 @@ constexpr int kAnchoBazas = 76;
 const plataforma::Fuente& FuenteImporte() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 9, false};
   return fuente;
-}
-
-int Redondea(double valor) {
-  return static_cast<int>(plataforma::Round(valor));
 }
 
 // The numeric value of an amount text, 0 when it holds none.

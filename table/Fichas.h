@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Superficie.h"
+#include "table/Dibujo.h"
 
 constexpr int kLadoFicha = 33;  // a chip is 33 x 33 pixels
 
@@ -36,12 +37,6 @@ bool FichasOcultas(int Jugador);
 void DibujaFichasJugador(int Jugador);
 
 // The box a seat's piles take, lean included, for erasing and hit-testing.
-struct Caja {
-  int x = 0;
-  int y = 0;
-  int ancho = 0;  // the box covers x .. x + ancho, far edge included
-  int alto = 0;
-};
 Caja ZonaFichas(int Jugador);
 
 // Erases the piles and funds of seat 0..4, or for 11..14 the stake spot of

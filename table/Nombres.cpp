@@ -4,6 +4,7 @@
 #include "platform/Texto.h"
 #include "shell/Configuracion.h"
 #include "table/Cartas.h"
+#include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Estado.h"
 #include "table/Fichas.h"
@@ -27,10 +28,6 @@ constexpr int kIndicadorY = 102;
 const plataforma::Fuente& FuenteMesa() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 9, true};
   return fuente;
-}
-
-int Redondea(double valor) {
-  return static_cast<int>(plataforma::Round(valor));
 }
 
 int AnchoLetra(const std::string& letra) {

@@ -11,6 +11,7 @@
 #include "shell/Baraja.h"
 #include "shell/Configuracion.h"
 #include "table/Cartas.h"
+#include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Estado.h"
 #include "table/EstadoPrestado.h"
@@ -37,10 +38,6 @@ constexpr int kNumeroComodin = 90;  // jokers are numbered 91 and 92
 
 bool EsBlackJack() {
   return CodigoJuego == kJuegoBlackJack;
-}
-
-int Redondea(double valor) {
-  return static_cast<int>(plataforma::Round(valor));
 }
 
 // A random position Desde + 1 .. Desde + Cuantas of the stock that holds no

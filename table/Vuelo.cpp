@@ -6,6 +6,7 @@
 #include "platform/Reloj.h"
 #include "platform/Texto.h"
 #include "table/Cartas.h"
+#include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
@@ -17,10 +18,6 @@ namespace {
 
 int Signo(int valor) {
   return (valor > 0) - (valor < 0);
-}
-
-int Redondea(double valor) {
-  return static_cast<int>(plataforma::Round(valor));
 }
 
 }  // namespace
