@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "table/Continuar.h"
 #include "table/Geometria.h"
 
 namespace {
@@ -18,12 +19,37 @@ Mesa::Mesa()
       Pic_Botonera(ventana),
       Pic_Boton(ventana, 9, &Pic_Botonera),
       Pic_BotContinuar(ventana, &Pic_Botonera),
-      Pic_BotDobSeg(ventana) {
+      Pic_BotDobSeg(ventana),
+      Pic_BotSuperior(ventana, 3),
+      Pic_BotLateral(ventana, 3),
+      Pic_Tantos(ventana, 5),
+      Pic_Apostadora(ventana),
+      Pic_SelOpciones(ventana),
+      Pic_Mover(ventana) {
   Pic_Boton[0].oculta();
   // The Continue button keeps its size and shows only while a game waits for the user.
   Pic_BotContinuar.redimensiona(kAnchoBotonContinuar, kAltoBotonContinuar);
   Pic_BotContinuar.oculta();
   Pic_BotDobSeg.oculta();
+  // Hand buttons, points boxes and the pop-ups show only when a hand needs them.
+  for (int i = 0; i < 3; ++i) {
+    Pic_BotSuperior[i].oculta();
+    Pic_BotLateral[i].oculta();
+  }
+  for (int i = 0; i < 5; ++i) Pic_Tantos[i].oculta();
+  Pic_Apostadora.oculta();
+  Pic_SelOpciones.oculta();
+  Pic_Mover.oculta();
+  Pic_BotContinuar.alPulsar = [](const plataforma::EventoRaton&) { Pic_BotContinuar_MouseDown(); };
+  Pic_BotDobSeg.alPulsar = [](const plataforma::EventoRaton&) { Pic_BotDobSeg_MouseDown(); };
+  for (int i = 1; i <= 2; ++i) {
+    Pic_BotSuperior[i].alPulsar = [i](const plataforma::EventoRaton&) {
+      Pic_BotSuperior_MouseDown(i);
+    };
+    Pic_BotLateral[i].alPulsar = [i](const plataforma::EventoRaton&) {
+      Pic_BotLateral_MouseDown(i);
+    };
+  }
   Pic_BmpVario.cargaRecurso("BmpVario");
   Pic_FichasApu[1].cargaRecurso("FichasApu");
   Pic_Comodin[1].cargaRecurso("Comodin");

@@ -23,6 +23,13 @@ class Mesa {
   plataforma::ArregloControles Pic_Boton;  // main-bar buttons 1..8, inside the bar
   plataforma::Control Pic_BotContinuar;    // the Continue button, inside the bar
   plataforma::Control Pic_BotDobSeg;       // the double / insurance hand button
+  // Hand buttons, points boxes and the pictures other parts of the table own.
+  plataforma::ArregloControles Pic_BotSuperior;  // hand buttons 1 " Carta" and 2 "Servido"
+  plataforma::ArregloControles Pic_BotLateral;   // series arrows 1 previous and 2 next
+  plataforma::ArregloControles Pic_Tantos;       // points box of seats 1..4
+  plataforma::Control Pic_Apostadora;            // the bet panel
+  plataforma::Control Pic_SelOpciones;           // the options pop-up
+  plataforma::Control Pic_Mover;                 // the miniature card carried in a drag
 
   // ---- hidden pictures; elements 2..4 are the copies turned for orientations 2..4
   Tabla<plataforma::Superficie, 5> Pic_Baraja;     // the active game's deck picture
@@ -31,6 +38,7 @@ class Mesa {
   Tabla<plataforma::Superficie, 5> Pic_FichasApu;  // the six chips
   plataforma::Superficie Pic_NumerosCristal;       // digits 0..9 of the counters
   plataforma::Superficie Pic_BmpVario;             // the sprite sheet of buttons and widgets
+  plataforma::Superficie Pic_Espejo;  // the table as a flight found it, to restore its background
 };
 
 // The one table window; CreaMesa makes it (once the application runs).

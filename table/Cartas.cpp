@@ -1,0 +1,306 @@
+#include "table/Cartas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "betting/Dinero.h"
+#include "platform/Texto.h"
+#include "table/Continuar.h"
+#include "table/Dibujo.h"
+#include "table/Espera.h"
+#include "table/Estado.h"
+#include "table/EstadoPrestado.h"
+#include "table/Fichas.h"
+#include "table/Geometria.h"
+#include "table/Jugada.h"
+#include "table/Mesa.h"
+#include "table/Nombres.h"
+#include "table/Reparto.h"
+
+int CartaX = 0;
+int CartaY = 0;
+Tabla<int, 5> InicioZonaMano;
+Tabla<int, 5> LargoZonaMano;
+int MitadAltoCarta = 70;
+
+namespace {
+
+using plataforma::Operacion;
+
+// The back of the French deck is red, that of the Spanish deck blue.
+int DesplazamientoDorso() {
+  return TipoBaraja == 1 ? 202 : 101;
+}
+
+constexpr int kCaraTriste = 129;  // the sad face of a lost bet, in the sprite sheet
+constexpr int kFilaCaras = 102;
+
+// The cards of the seat's series SerieActual in slot order, each over the one
+// before; a dragged card leaves its gap.
+void DibujaCartasMano(int p) {
+  const int s = SerieActual;
+  const int total = NumCartas[p][s];
+  for (int k = 1; k <= total && k <= 54; ++k) {
+    if (ArrastraCarta && k == PosicionOrigen) continue;
+    PosicionCarta(p, k, total);
+    const auto& carta = Cartas[p][s][k];
+    DibujaCarta(mesa().superficie(), CartaX, CartaY, Orientacion[p], carta[kCampoPalo],
+                carta[kCampoNumero], carta[kCampoCara], carta[kCampoTapada]);
+  }
+}
+
+bool HayCartaAlzada(int p) {
+  for (int k = 1; k <= NumCartas[p][SerieActual] && k <= 54; ++k) {
+    if (Cartas[p][SerieActual][k][kCampoMarca] == 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DibujaCarta(plataforma::Superficie& hDC, int X, int Y, int Orientacion, int Palo, int Numero,
+                 int Cara, int Mitad) {
+  Mesa& m = mesa();
+  if (Orientacion < 1 || Orientacion > 4) Orientacion = 1;
+  const int b = DesplazamientoDorso();
+  const bool tumbada = Orientacion == 2 || Orientacion == 4;
+  const int ancho = tumbada ? kAltoCarta : kAnchoCarta;
+  const int alto = tumbada ? kAnchoCarta : kAltoCarta;
+  const plataforma::Superficie& perfil = m.Pic_CarPerfi[tumbada ? 2 : 1];
+
+  // The outline mask by AND, then the back or the face by XOR.
+  hDC.copia(X, Y, ancho, alto, perfil, 0, 0, Operacion::Y);
+  if (Cara == kCaraDorso) {
+    hDC.copia(X, Y, ancho, alto, perfil, tumbada ? 0 : b, tumbada ? b : 0, Operacion::OExclusivo);
+  } else if (Palo == kPaloComodin) {
+    hDC.copia(X, Y, ancho, alto, m.Pic_Comodin[Orientacion], 0, 0, Operacion::OExclusivo);
+  } else {
+    const int c = NumerosImagen;
+    const int s = Palo;
+    const int n = Numero;
+    int celdaX = 0;
+    int celdaY = 0;
+    switch (Orientacion) {
+      case 1:
+        celdaX = (n - 1) * kAnchoCarta;
+        celdaY = (s - 1) * kAltoCarta;
+        break;
+      case 2:
+        celdaX = (4 - s) * kAltoCarta;
+        celdaY = (n - 1) * kAnchoCarta;
+        break;
+      case 3:
+        celdaX = (c - n) * kAnchoCarta;
+        celdaY = (4 - s) * kAltoCarta;
+        break;
+      default:
+        celdaX = (s - 1) * kAltoCarta;
+        celdaY = (c - n) * kAnchoCarta;
+        break;
+    }
+    // A card outside the picture (no suit) leaves only its black outline.
+    if (s >= 1 && s <= 4 && n >= 1) {
+      hDC.copia(X, Y, ancho, alto, m.Pic_Baraja[Orientacion], celdaX, celdaY,
+                Operacion::OExclusivo);
+    }
+  }
+
+  // Half covered: the 70 pixels nearer the owner's edge show the back again,
+  // and the other 71 the face.
+  if (Mitad != 1) return;
+  MitadAltoCarta = kAltoCarta / 2;
+  const int cubierta = MitadAltoCarta;
+  const int vista = kAltoCarta - cubierta;
+  int x = X;
+  int y = Y;
+  int w = kAnchoCarta;
+  int h = cubierta;
+  int sx = 0;
+  int sy = 0;
+  switch (Orientacion) {
+    case 1:
+      y = Y + vista;
+      sy = vista;
+      break;
+    case 2:
+      w = cubierta;
+      h = kAnchoCarta;
+      break;
+    case 3:
+      break;
+    default:
+      x = X + vista;
+      w = cubierta;
+      h = kAnchoCarta;
+      sx = vista;
+      break;
+  }
+  hDC.copia(x, y, w, h, perfil, sx, sy, Operacion::Y);
+  hDC.copia(x, y, w, h, perfil, tumbada ? sx : sx + b, tumbada ? sy + b : sy,
+            Operacion::OExclusivo);
+}
+
+int EspaciadoCartas(int CartasMano) {
+  if (CartasMano <= 1) return kAnchoCarta;
+  // 149 is the strip less one card: the hand always fits.
+  return std::min(kAnchoCarta, (kLargoZona - kAnchoCarta) / (CartasMano - 1));
+}
+
+void PosicionCarta(int Jugador, int Posicion, int CartasMano) {
+  if (Jugador < 1 || Jugador > 4) return;
+  const int e = EspaciadoCartas(CartasMano);
+  const int largo = e * (CartasMano - 1) + kAnchoCarta;
+  LargoZonaMano[Jugador] = largo;
+  const bool alzada =
+      Posicion >= 0 && Posicion <= 54 && Cartas[Jugador][SerieActual][Posicion][kCampoMarca] == 1;
+  const int d = alzada ? kRealce : 0;
+  const double margen = (kLargoZona - largo) / 2.0;
+  const int k = Posicion - 1;
+  switch (Jugador) {
+    case 1:  // top to bottom
+      InicioZonaMano[1] = Redondea(ZonaSup[1] + margen);
+      CartaX = ZonaIzq[1] + d;
+      CartaY = InicioZonaMano[1] + k * e;
+      break;
+    case 2:  // right to left
+      InicioZonaMano[2] = Redondea(ZonaDer[2] - margen);
+      CartaX = InicioZonaMano[2] - kAnchoCarta - k * e + 1;
+      CartaY = ZonaSup[2] + d;
+      break;
+    case 3:  // bottom to top
+      InicioZonaMano[3] = Redondea(ZonaInf[3] - margen);
+      CartaX = ZonaIzq[3] + kRealce - d;
+      CartaY = InicioZonaMano[3] - kAnchoCarta - k * e;
+      break;
+    default:  // left to right
+      InicioZonaMano[4] = Redondea(ZonaIzq[4] + margen);
+      CartaX = InicioZonaMano[4] + k * e;
+      CartaY = ZonaSup[4] + kRealce - d;
+      break;
+  }
+}
+
+void DibujaMano(int Jugador) {
+  if (Jugador < 1 || Jugador > 4) return;
+  Mesa& m = mesa();
+  const int p = Jugador;
+  const int s = SerieActual;
+
+  // 1. The hand buttons of the seat in turn: those whose rule fails go.
+  BotonesManoVisibles botones;
+  if (p == JugadorActual) {
+    botones = BotonesMano(p);
+    OcultaBotonesMano(botones);
+  }
+
+  // 2. A stake kept on the seat's spot is erased with the hand.
+  const bool apuestaEnSitio = p != JugadorBanca && Cartas[p][s][1][kCampoMarca] != 1 &&
+                              ApuestasAnteJugador && !RepartoManual;
+  if (apuestaEnSitio) BorraFichas(p + 10);
+
+  // 3. The zone, far corner included.
+  m.superficie().caja(ZonaIzq[p], ZonaSup[p], ZonaDer[p], ZonaInf[p], kVerdeMesa);
+
+  // 4. The cards.
+  DibujaCartasMano(p);
+
+  // 5.-7. The label: a blinking one is shown and erased its number of times
+  // and is gone afterwards; a steady one stays.
+  if (!TextoMano[p][s].empty()) {
+    m.Pic_BotDobSeg.oculta();
+    if (ParpadeoTextoMano[p][s] != 0) {
+      const std::string texto = TextoMano[p][s];
+      for (int vez = 1; vez <= ParpadeoTextoMano[p][s]; ++vez) {
+        TextoMano[p][s] = texto;
+        Espera(250);
+        DibujaTextoMano(p);
+        if (ColorTextoMano[p][s] == kColorTextoVerde) TocaSonido(1, SonidoAviso);
+        m.ventana.refresca();
+        Espera(500);
+        TextoMano[p][s].clear();
+        DibujaTextoMano(p);
+        m.ventana.refresca();
+      }
+    } else {
+      DibujaTextoMano(p);
+    }
+    // The label's strip lies in the band a raised card moves into: the
+    // cards go over it again, so that a raised card covers the label
+    // instead of losing its top to the strip.
+    if (HayCartaAlzada(p)) DibujaCartasMano(p);
+  }
+
+  // 8. The stake: the last chip placed with the amount beside it, or the sad
+  // face of a series gone bust.
+  if (apuestaEnSitio) {
+    const int fichas = NumFichasApostadas[p][s];
+    if (fichas > 0) {
+      DibujaFicha(XFichas[p + 10][1], YFichas[p + 10][1], FichasApostadas[p][s][fichas],
+                  Orientacion[p]);
+      DibujaImporteApuesta(p, std::to_string(ApuestaTotal(p, SerieActual)));
+    } else if (SePaso[p][s]) {
+      m.superficie().copia(XFichas[p + 10][1], YFichas[p + 10][1], 32, 32, m.Pic_BmpVario,
+                           kCaraTriste, kFilaCaras);
+    }
+  }
+
+  // 9. The buttons that apply, released.
+  DibujaBotonesMano(p, botones);
+
+  // 10. The Black Jack points follow the hand.
+  if (CodigoJuego == kJuegoBlackJack && m.Pic_Tantos[p].visible()) MuestraTantos(p);
+
+  // 11.
+  m.ventana.refresca();
+}
+
+void DibujaMazo(int X, int Y, int NumCartas) {
+  Mesa& m = mesa();
+  m.superficie().caja(X - 18, Y, X - 18 + 133, Y + 155, kVerdeMesa);
+  const bool conMuestra = (CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca) &&
+                          NumeroMano != 0 && NumCartas > 0 && PaloTriunfo != 0;
+  if (conMuestra) {
+    DibujaCarta(m.superficie(), X - 18, Y, 1, PaloTriunfo, NumeroMuestra, kCaraVista, 0);
+  }
+  // One back per started group of four cards of each deck, each one pixel up
+  // and to the right of the one before.
+  const int paso = 4 * std::max(1, NumBarajas);
+  for (int i = 1; i <= NumCartas; i += paso) {
+    const int j = (i - 1) / paso;
+    DibujaCarta(m.superficie(), X + j, Y + 13 - j, 1, 0, 0, kCaraDorso, 0);
+  }
+  m.ventana.refresca();
+}
+
+void DescubreCartas(int Jugador, int Serie) {
+  const int desde = Jugador == 0 ? 1 : Jugador;
+  const int hasta = Jugador == 0 ? 4 : Jugador;
+  for (int q = desde; q <= hasta; ++q) {
+    for (int k = 1; k <= NumCartas[q][Serie] && k <= 54; ++k) {
+      Cartas[q][Serie][k][kCampoCara] = kCaraVista;
+      Cartas[q][Serie][k][kCampoTapada] = 0;
+    }
+    SerieActual = Serie;
+    DibujaMano(q);
+    Espera(220);
+  }
+}
+
+void ParpadeaCarta(int Jugador, int Posicion, int Veces) {
+  for (int vez = 1; vez <= Veces; ++vez) {
+    Espera(180);
+    TocaSonido(1, SonidoParpadeo);
+    Cartas[Jugador][SerieActual][Posicion][kCampoMarca] = 1;
+    DibujaMano(Jugador);
+    Espera(420);
+    Cartas[Jugador][SerieActual][Posicion][kCampoMarca] = 0;
+    DibujaMano(Jugador);
+  }
+}
+
+void ReiniciaCartas() {
+  CartaX = CartaY = 0;
+  InicioZonaMano = {};
+  LargoZonaMano = {};
+  MitadAltoCarta = 70;
+}
