@@ -202,6 +202,11 @@ void IniciaJuego() {
                      2, kBotonesSalir);
     } else {
       AvisaJuegoNoDisponible(true);
+      // The file holds the hand under way less one and its starter one seat
+      // back, as a hand start finds them; the state goes where a hand start
+      // puts it, so that saving it again gives the same saved game.
+      ++NumeroMano;
+      if (NumeroMano > 1) JugadorSiguiente(JugadorMano);
     }
     ActivaBoton(1);
   }

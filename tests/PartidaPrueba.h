@@ -131,6 +131,15 @@ class PartidaPrueba : public MesaPrueba {
     mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
   }
 
+  // A press on the Continue button.
+  static void PulsaContinuar() {
+    const plataforma::Control& boton = mesa().Pic_BotContinuar;
+    const int x = mesa().Pic_Botonera.x() + boton.x() + boton.ancho() / 2;
+    const int y = boton.y() + boton.alto() / 2;
+    mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);
+    mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
+  }
+
   // A driver for game `codigo` that notes its start, then makes moves one
   // after another, each followed by a wait for the user. At each wait the
   // next scripted action is done from inside the wait; with none left the
