@@ -8,9 +8,9 @@
 
 extern Tabla<int, 5> RestoInicioMano;  // funds of seat 0..4 (0 the pot) at the start of the hand
 extern Tabla<int, 5, 6>
-    ApuestasInicioMano;         // stakes of series 1 per seat and row 1..5 at the start of the hand
-extern bool CambioBanca;        // Siete y media: the bank passes at the next hand start
-extern int CantoSieteYMedia;    // Siete y media: seat that takes the bank then, 0 none
+    ApuestasInicioMano;       // stakes of series 1 per seat and row 1..5 at the start of the hand
+extern bool CambioBanca;      // Siete y media: the bank passes at the next hand start
+extern int CantoSieteYMedia;  // Siete y media: seat that takes the bank then, 0 none
 
 // Takes the start-of-hand copy of every seat's funds and stakes of series 1.
 void GuardaInicioMano();

@@ -25,8 +25,8 @@ constexpr int kColumnaModalidad = 97;
 // Writes `texto` (UTF-8) over the characters of `registro` from column `columna`.
 void PonEnColumna(std::string& registro, int columna, const std::string& texto) {
   const int largo = plataforma::Len(texto);
-  registro = plataforma::Left(registro, columna - 1) + texto +
-             plataforma::Mid(registro, columna + largo);
+  registro =
+      plataforma::Left(registro, columna - 1) + texto + plataforma::Mid(registro, columna + largo);
 }
 
 // A value in its 5 columns, right-aligned; values that would not fit are
@@ -62,8 +62,7 @@ RegistroHistorico DesglosaRegistro(std::string_view linea) {
     r.Ganadores[i] = plataforma::Mid(texto, kColumnaGanador[i], kLargoNombreHistorico);
     r.ValoresGanadores[i] = plataforma::Mid(texto, kColumnaValorGanador[i], kLargoValorHistorico);
     r.Perdedores[i] = plataforma::Mid(texto, kColumnaPerdedor[i], kLargoNombreHistorico);
-    r.ValoresPerdedores[i] =
-        plataforma::Mid(texto, kColumnaValorPerdedor[i], kLargoValorHistorico);
+    r.ValoresPerdedores[i] = plataforma::Mid(texto, kColumnaValorPerdedor[i], kLargoValorHistorico);
   }
   r.Modalidad = plataforma::Mid(texto, kColumnaModalidad, 1);
   return r;
@@ -74,8 +73,7 @@ std::string RutaHistorico() {
 }
 
 bool EsJuegoDeManos() {
-  return CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca ||
-         CodigoJuego == kJuegoCinquillo;
+  return CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca || CodigoJuego == kJuegoCinquillo;
 }
 
 // The winners and losers of the game that ends, as the record holds them.
@@ -197,7 +195,8 @@ void FinalPartida() {
   // 1. The winner; the second person goes to the bottom seat and its pair.
   std::string Cadena;
   if (!parejas) {
-    Cadena = w == 4 ? Nombres[4] + ", has ganado la partida. " : "Ha ganado la partida " + Nombres[w];
+    Cadena =
+        w == 4 ? Nombres[4] + ", has ganado la partida. " : "Ha ganado la partida " + Nombres[w];
   } else if (w == 2) {
     Cadena = Nombres[2] + " y " + Nombres[4] + ", habéis ganado la partida. ";
   } else {
@@ -212,8 +211,7 @@ void FinalPartida() {
   // 4. The record, when the user wants it.
   if (RespuestaMensaje) {
     const Resultado r = ResultadoPartida(parejas);
-    ActualizaHistorico(r.ganadores, r.valoresGanadores, r.perdedores, r.valoresPerdedores,
-                       parejas);
+    ActualizaHistorico(r.ganadores, r.valoresGanadores, r.perdedores, r.valoresPerdedores, parejas);
   }
 
   // 5. A clear table.

@@ -10,7 +10,7 @@
 #include "platform/Texto.h"
 #include "table/Tabla.h"
 
-constexpr int kLargoRegistroHistorico = 180;                         // characters of a record
+constexpr int kLargoRegistroHistorico = 180;                       // characters of a record
 constexpr int kLargoLineaHistorico = kLargoRegistroHistorico + 2;  // with its CR LF
 constexpr int kLargoNombreHistorico = 9;
 constexpr int kLargoValorHistorico = 5;
@@ -18,9 +18,9 @@ constexpr int kLargoValorHistorico = 5;
 // One finished game as the history file holds it: every field is the text of
 // its columns, blanks included (a blank field is an empty slot).
 struct RegistroHistorico {
-  std::string Fecha;                     // columns 1-8, yyyymmdd
-  std::string Hora;                      // 9-12, hhmm
-  Tabla<std::string, 4> Ganadores;       // 1..3 at 13, 22, 31: names, 9 columns each
+  std::string Fecha;                        // columns 1-8, yyyymmdd
+  std::string Hora;                         // 9-12, hhmm
+  Tabla<std::string, 4> Ganadores;          // 1..3 at 13, 22, 31: names, 9 columns each
   Tabla<std::string, 4> ValoresGanadores;   // 1..3 at 40, 45, 50: 5 columns each
   Tabla<std::string, 4> Perdedores;         // 1..3 at 55, 64, 73
   Tabla<std::string, 4> ValoresPerdedores;  // 1..3 at 82, 87, 92

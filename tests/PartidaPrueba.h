@@ -62,14 +62,14 @@ class PartidaPrueba : public MesaPrueba {
     const Imagenes& im = ImagenesPrueba();
     im.francesa.guarda(Ruta(kImagenBarajaFrancesa));
     im.espanola.guarda(Ruta(kImagenBarajaEspanola));
-    DesviaMensajes([this](const std::string& titulo, const std::string& texto, int lineas,
-                          int botones) {
-      avisos.push_back({titulo, texto, lineas, botones});
-      registro.push_back("mensaje " + titulo);
-      const auto r = respuestas.find(titulo);
-      if (r != respuestas.end()) return r->second;
-      return botones == kBotonesSiNo ? BotonMensaje::No : BotonMensaje::Salir;
-    });
+    DesviaMensajes(
+        [this](const std::string& titulo, const std::string& texto, int lineas, int botones) {
+          avisos.push_back({titulo, texto, lineas, botones});
+          registro.push_back("mensaje " + titulo);
+          const auto r = respuestas.find(titulo);
+          if (r != respuestas.end()) return r->second;
+          return botones == kBotonesSiNo ? BotonMensaje::No : BotonMensaje::Salir;
+        });
     plataforma::PonAyudaDePrueba([this](int tema) { temas.push_back(tema); });
     PonFinDelProgramaDePrueba([this] { registro.push_back("fin del programa"); });
     ConectaBotonera();

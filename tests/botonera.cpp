@@ -123,8 +123,7 @@ TEST_F(Botonera, CadaBotonHaceLoSuyo) {
 TEST_F(Botonera, SobreLaBarraLaMesaVuelveAlPunteroNormal) {
   CursorActual = 5;
   mesa().ventana.ponCursor("Ordenar");
-  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Mover, mesa().Pic_Botonera.x() + 5,
-                             5);
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Mover, mesa().Pic_Botonera.x() + 5, 5);
   EXPECT_EQ(CursorActual, 0);
   EXPECT_EQ(mesa().ventana.puntero(), plataforma::kPunteroDefecto);
 }
@@ -158,12 +157,13 @@ TEST_F(Botonera, LosBotonesSiguenLasFasesDeLaPartida) {
     PulsaBoton(1);
     fases.push_back("final " + Encendidos());
     const std::vector<std::string> esperado =
-        ventanas ? std::vector<std::string>{"arranque 1 2 5 6 7", "mesa en espera 1 2 3 5 6 7",
-                                            "partida nueva 1 2 3 5 6 7", "reparto 1 2 5 6 7",
-                                            "mano 1 2 3 4 5 6 7 8", "final 1 2 3 5 6 7 8"}
-                 : std::vector<std::string>{"arranque 1 6 7", "mesa en espera 1 6 7",
-                                            "partida nueva 1 6 7", "reparto 1 6 7",
-                                            "mano 1 6 7", "final 1 6 7"};
+        ventanas
+            ? std::vector<std::string>{"arranque 1 2 5 6 7",        "mesa en espera 1 2 3 5 6 7",
+                                       "partida nueva 1 2 3 5 6 7", "reparto 1 2 5 6 7",
+                                       "mano 1 2 3 4 5 6 7 8",      "final 1 2 3 5 6 7 8"}
+            : std::vector<std::string>{"arranque 1 6 7",      "mesa en espera 1 6 7",
+                                       "partida nueva 1 6 7", "reparto 1 6 7",
+                                       "mano 1 6 7",          "final 1 6 7"};
     EXPECT_EQ(fases, esperado);
     EXPECT_FALSE(PartidaEnCurso);
   }

@@ -71,14 +71,14 @@ TEST_F(Historico, RegistroIndividualYPorParejasColumnaAColumna) {
        {"Z", "Bartolomeu", "Ana"},
        {-200, 0, 99999},
        false,
-       "202603070905" + std::string("Maximilia") + "Eva      " + "Íñigo    " + "12345" +
-           "    7" + "  -20" + "Z        " + "Bartolome" + "Ana      " + " -200" + "    0" +
-           "99999" + "1" + B(83)},
+       "202603070905" + std::string("Maximilia") + "Eva      " + "Íñigo    " + "12345" + "    7" +
+           "  -20" + "Z        " + "Bartolome" + "Ana      " + " -200" + "    0" + "99999" + "1" +
+           B(83)},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const std::string r = FormaRegistroHistorico(kFecha, c.ganadores, c.valoresGanadores,
-                                                  c.perdedores, c.valoresPerdedores, c.parejas);
+                                                 c.perdedores, c.valoresPerdedores, c.parejas);
     EXPECT_EQ(plataforma::Len(r), 180);
     EXPECT_EQ(r, c.registro);
   }
@@ -104,18 +104,17 @@ struct CasoFinal {
 
 TEST_F(Historico, FinalDePartidaAnunciaYAnadeElRegistro) {
   const CasoFinal casos[] = {
-      {"Tute, gana el asiento 2 contra 1 y 4", kJuegoTute, 1, 2,
-       "Ha ganado la partida Begoña",
+      {"Tute, gana el asiento 2 contra 1 y 4", kJuegoTute, 1, 2, "Ha ganado la partida Begoña",
        "Begoña   " + B(18) + "    3" + B(10) + "Álvaro   " + "Dolores  " + B(9) + "    1" +
            "    2" + B(5) + "1" + B(83)},
       {"Brisca por parejas, gana la pareja 2", kJuegoBrisca, 2, 2,
        "Begoña y Dolores, habéis ganado la partida. ",
-       "Begoña   " + std::string("Dolores  ") + B(9) + "    3" + B(10) + "Álvaro   " +
-           "Carlos   " + B(9) + "    1" + B(10) + "2" + B(83)},
+       "Begoña   " + std::string("Dolores  ") + B(9) + "    3" + B(10) + "Álvaro   " + "Carlos   " +
+           B(9) + "    1" + B(10) + "2" + B(83)},
       {"Brisca por parejas, gana la pareja 1", kJuegoBrisca, 2, 1,
        "Han ganado la partida Álvaro y Carlos",
-       "Álvaro   " + std::string("Carlos   ") + B(9) + "    1" + B(10) + "Begoña   " +
-           "Dolores  " + B(9) + "    3" + B(10) + "2" + B(83)},
+       "Álvaro   " + std::string("Carlos   ") + B(9) + "    1" + B(10) + "Begoña   " + "Dolores  " +
+           B(9) + "    3" + B(10) + "2" + B(83)},
       {"Cinquillo, gana el asiento de abajo", kJuegoCinquillo, 1, 4,
        "Dolores, has ganado la partida. ",
        "Dolores  " + B(18) + "    2" + B(10) + "Álvaro   " + "Begoña   " + B(9) + "    1" +
@@ -220,8 +219,8 @@ TEST_F(Historico, CadaPartidaAnadeUnRegistroEnteroAlFinal) {
 }
 
 TEST_F(Historico, LosCamposLeidosSonSusColumnas) {
-  const std::string r = FormaRegistroHistorico(kFecha, {"Begoña", "Dolores"}, {5},
-                                               {"Álvaro", "Carlos"}, {4}, true);
+  const std::string r =
+      FormaRegistroHistorico(kFecha, {"Begoña", "Dolores"}, {5}, {"Álvaro", "Carlos"}, {4}, true);
   Escribe(NombreFicheroHistorico(kJuegoBrisca), plataforma::ACp1252(r) + "\r\n");
   const auto registros = LeeHistorico(kJuegoBrisca);
   ASSERT_EQ(registros.size(), 1u);
@@ -277,11 +276,11 @@ TEST_F(Historico, UnFinalEstropeadoSeIgnoraYNoDanaLoQueSeAnade) {
       EXPECT_EQ(plataforma::Trim(registros[1].Ganadores[1]), "Rosa");
     }
     EXPECT_EQ(plataforma::Trim(registros.back().Ganadores[1]), "Nuevo");
-    EXPECT_EQ(fichero.substr(fichero.size() - 182 + 12),
-              plataforma::ACp1252(
-                  FormaRegistroHistorico(kFecha, {"Nuevo"}, {4}, {"Viejo"}, {1}, false))
-                      .substr(12) +
-                  "\r\n");
+    EXPECT_EQ(
+        fichero.substr(fichero.size() - 182 + 12),
+        plataforma::ACp1252(FormaRegistroHistorico(kFecha, {"Nuevo"}, {4}, {"Viejo"}, {1}, false))
+                .substr(12) +
+            "\r\n");
   }
 }
 

@@ -98,8 +98,10 @@ TEST_F(ManoBarajaEspanola, TodoLoDeLaManoAnteriorSeBorra) {
   EXPECT_TRUE(prueba::BarajaCompleta());
   EXPECT_TRUE(ManoEnCurso);
   EXPECT_EQ(MazoX, MazoInicialX);
-  for (int n : {2, 3, 4, 7, 8}) EXPECT_NE(mesa().Pic_Boton[n].puntero(), plataforma::kPunteroProhibido) << n;
-  for (int n : {1, 5, 6}) EXPECT_EQ(mesa().Pic_Boton[n].puntero(), plataforma::kPunteroProhibido) << n;
+  for (int n : {2, 3, 4, 7, 8})
+    EXPECT_NE(mesa().Pic_Boton[n].puntero(), plataforma::kPunteroProhibido) << n;
+  for (int n : {1, 5, 6})
+    EXPECT_EQ(mesa().Pic_Boton[n].puntero(), plataforma::kPunteroProhibido) << n;
 }
 
 TEST_F(ManoBarajaEspanola, LaMuestraSaleDelMazoEnBriscaYEnTuteDeDos) {

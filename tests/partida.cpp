@@ -63,8 +63,8 @@ TEST_F(Partida, AlArrancarSeReanudaLaPartidaGuardada) {
     int juego;
     bool ayuda;  // the user asks for the general description
   };
-  for (const Caso& c : {Caso{kJuegoTute, true}, Caso{kJuegoPoker, false},
-                        Caso{kJuegoBlackJack, false}}) {
+  for (const Caso& c :
+       {Caso{kJuegoTute, true}, Caso{kJuegoPoker, false}, Caso{kJuegoBlackJack, false}}) {
     SCOPED_TRACE(c.juego);
     registro.clear();
     avisos.clear();
@@ -94,8 +94,8 @@ TEST_F(Partida, AlArrancarSeReanudaLaPartidaGuardada) {
 
     // The driver goes on with the interrupted hand (two completed, hand 3
     // comes next); Black Jack with a whole new shoe.
-    const std::string empieza = "empieza " + std::to_string(c.juego) + " partida " +
-                                std::to_string(partidas) + " mano 2";
+    const std::string empieza =
+        "empieza " + std::to_string(c.juego) + " partida " + std::to_string(partidas) + " mano 2";
     ASSERT_EQ(Lineas("empieza"), std::vector<std::string>{empieza});
     EXPECT_EQ(RegistroManos[2].Nombre, "Mano2");
     EXPECT_EQ(ManosGanadas[3], 1);
@@ -181,17 +181,18 @@ TEST_F(Partida, NuevaPartidaDuranteUnaEsperaConSuConfirmacion) {
     EXPECT_EQ(avisos[1].botones, kBotonesSiNo);
     if (respuesta == BotonMensaje::No) {
       // Nothing changes: the game goes on with its next move.
-      EXPECT_EQ(registro, (std::vector<std::string>{
-                              "mensaje Continuar la partida anterior", "empieza 51 partida 1 mano 2",
-                              "jugada 1.1", "mensaje Abandonar la partida en curso",
-                              "jugada 1.2", "sale 1"}));
+      EXPECT_EQ(registro, (std::vector<std::string>{"mensaje Continuar la partida anterior",
+                                                    "empieza 51 partida 1 mano 2", "jugada 1.1",
+                                                    "mensaje Abandonar la partida en curso",
+                                                    "jugada 1.2", "sale 1"}));
     } else {
       // The old game leaves at once; the new one is drawn and started once.
-      EXPECT_EQ(registro, (std::vector<std::string>{
-                              "mensaje Continuar la partida anterior", "empieza 51 partida 1 mano 2",
-                              "jugada 1.1", "mensaje Abandonar la partida en curso", "sale 1",
-                              "mensaje Comienza la Partida", "empieza 51 partida 2 mano 0",
-                              "jugada 2.1", "sale 2"}));
+      EXPECT_EQ(
+          registro,
+          (std::vector<std::string>{
+              "mensaje Continuar la partida anterior", "empieza 51 partida 1 mano 2", "jugada 1.1",
+              "mensaje Abandonar la partida en curso", "sale 1", "mensaje Comienza la Partida",
+              "empieza 51 partida 2 mano 0", "jugada 2.1", "sale 2"}));
       EXPECT_EQ(ManosGanadas, (Tabla<int, 5>{}));
       EXPECT_EQ(RegistroManos[1].Nombre, "");
     }
@@ -228,7 +229,7 @@ TEST_F(Partida, NuevaPartidaDeApuestasRepartaElRestoInicial) {
     const bool apuestas = c.juego != kJuegoTute;
     EXPECT_EQ(Lineas("fondos").back(), apuestas ? "fondos 0 300 300 0 300" : "fondos 88 0 0 450 0");
     EXPECT_EQ(Titulos(), c.sorteo ? std::vector<std::string>{"Comienza la Partida"}
-                                   : std::vector<std::string>{});
+                                  : std::vector<std::string>{});
     // Black Jack keeps seat 2 as the bank.
     if (c.juego == kJuegoBlackJack) {
       EXPECT_EQ(JugadorBanca, 2);
@@ -385,9 +386,9 @@ TEST_F(Partida, NormasSinCambiarDeJuegoNoReiniciaNada) {
     PulsaContinuar();
   }};
   IniciaJuego();
-  EXPECT_EQ(registro, (std::vector<std::string>{
-                          "mensaje Continuar la partida anterior", "empieza 51 partida 1 mano 2",
-                          "jugada 1.1", "normas", "jugada 1.2", "sale 1"}));
+  EXPECT_EQ(registro, (std::vector<std::string>{"mensaje Continuar la partida anterior",
+                                                "empieza 51 partida 1 mano 2", "jugada 1.1",
+                                                "normas", "jugada 1.2", "sale 1"}));
 }
 
 TEST_F(Partida, CambioDeJugadoresActivosEmpiezaOtraPartida) {
