@@ -67,7 +67,7 @@ void AvisaJuegoNoDisponible(bool guardada) {
                           : juego +
                                 "  todavía  no  se  puede  jugar  en  esta  versión  del  "
                                 "programa.",
-                 2, kBotonesSalir);
+                 guardada ? 3 : 2, kBotonesSalir);
 }
 
 // The first active seat: the starter until the draw decides, so that a game

@@ -420,6 +420,7 @@ TEST_F(Partida, UnJuegoSinConductorLoDice) {
   EXPECT_EQ(Titulos(), (std::vector<std::string>{"Comienza la Partida", "Juego no disponible"}));
   EXPECT_EQ(avisos[1].texto,
             "Cinquillo  todavía  no  se  puede  jugar  en  esta  versión  del  programa.");
+  EXPECT_EQ(avisos[1].lineas, 2);
   EXPECT_FALSE(PartidaEnCurso);
   EXPECT_TRUE(Encendido(1));
   EXPECT_TRUE(Encendido(7));
@@ -446,6 +447,7 @@ TEST_F(Partida, UnaPartidaGuardadaSinConductorSeConserva) {
   EXPECT_EQ(avisos[0].texto,
             "La  partida  de  Siete y media  que  no  finalizó  se  conserva,  pero  este  juego  "
             "todavía  no  se  puede  jugar  en  esta  versión  del  programa.");
+  EXPECT_EQ(avisos[0].lineas, 3);
   // Leaving keeps the saved game as it was, to be played once the game can be.
   respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
   PulsaBoton(7);
