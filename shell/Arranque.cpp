@@ -7,9 +7,11 @@
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "shell/Conductores.h"
 #include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Partida.h"
+#include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mensajes.h"
@@ -44,12 +46,6 @@ void CompletaCarpetaTrabajo(const std::string& programa) {
   }
 }
 
-// The table window's close box and the exit button leave the program alike.
-void ConectaSalida() {
-  mesa().ventana.alPedirCierre = AbandonaPrograma;
-  mesa().Pic_Boton[7].alPulsar = [](const plataforma::EventoRaton&) { AbandonaPrograma(); };
-}
-
 }  // namespace
 
 bool Main() {
@@ -67,10 +63,10 @@ bool Main() {
 
   // 6. The table window, not shown yet.
   CreaMesa();
-  ConectaSalida();
 
   // 7. Every position on the table, for this screen.
   CalculaPosicionesMesa();
+  ConectaBotonera();
 
   // 8. The active game, sound and speed.
   LeeConfiguracionGeneral();
@@ -82,7 +78,9 @@ bool Main() {
   AvisoInicial = true;
   mesa().ventana.muestra();
 
-  // 12. The active game; from here on the program lives in the event loop.
+  // 12. The active game, played by its driver; from here on the program
+  // lives in the event loop.
+  ConductoresDelPrograma();
   IniciaJuego();
   return true;
 }
@@ -163,12 +161,4 @@ bool CompruebaPantalla() {
   if (!RespuestaMensaje) return false;
   MuestraMensaje(kTituloCambioResolucion, kTextoMesaReducida, 2, kBotonesSalir);
   return true;
-}
-
-void AbandonaPrograma() {
-  MuestraMensaje("Salir de la aplicación", "¿Desea  salir  de  la  aplicación?", 1, kBotonesSiNo);
-  if (!RespuestaMensaje) return;
-  GrabaConfiguracionGeneral();
-  if (MesaCreada()) mesa().ventana.cierra();
-  plataforma::TerminaAplicacion();
 }

@@ -1,5 +1,6 @@
 // The start of the program: the splash window, the work folder where every
-// data file lives, the check of the screen, the table window, and the way out.
+// data file lives, the check of the screen and the table window with its
+// button bar, which holds the way out.
 #pragma once
 
 #include <array>
@@ -48,7 +49,3 @@ std::string TextoResolucion(plataforma::Tamano pantalla);
 
 // Asks on a narrow screen whether to go on; false when the user chose to leave.
 bool CompruebaPantalla();
-
-// Closing the table window or pressing the exit button: asks, writes the
-// general settings and ends the program.
-void AbandonaPrograma();

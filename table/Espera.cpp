@@ -9,6 +9,7 @@
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
 #include "shell/Configuracion.h"
+#include "table/Botonera.h"
 #include "table/Mesa.h"
 
 std::uint32_t InicioEspera = 0;
@@ -50,6 +51,11 @@ void PonCursor(plataforma::Ventana& Objeto, std::string_view NombreCursor) {
 }
 
 void ActivaBoton(int n) {
+  // A button whose window or advice the program does not have yet stays off.
+  if (!BotonConAccion(n)) {
+    DesactivaBoton(n);
+    return;
+  }
   PonCursor(mesa().Pic_Boton[n], "ManoIndice");
 }
 
@@ -59,4 +65,10 @@ void DesactivaBoton(int n) {
 
 void BorraZona(int X, int Y, int Ancho, int Alto) {
   mesa().superficie().caja(X, Y, X + Ancho, Y + Alto, kVerdeMesa);
+}
+
+void BorraMesa() {
+  Mesa& m = mesa();
+  m.superficie().rellena(kVerdeMesa);
+  m.ventana.refresca();
 }

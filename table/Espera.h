@@ -54,3 +54,7 @@ void DesactivaBoton(int n);
 
 // Paints the table green over (X, Y)..(X + Ancho, Y + Alto), far corner included.
 void BorraZona(int X, int Y, int Ancho, int Alto);
+
+// Clears the table's whole drawing to its green and shows it; the button bar
+// and the controls on the table are not touched.
+void BorraMesa();

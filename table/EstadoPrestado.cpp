@@ -8,6 +8,14 @@ Tabla<double, 5, 5> Tantos;
 Tabla<bool, 5, 5> SePaso;
 int PosicionOrigen = 0;
 int CursorActual = 0;
+bool OrdenManual = false;
+bool TuteCantado = false;
+bool ObligacionesActivas = false;
+Tabla<int, 41, 5, 5> Bazas;
+Tabla<double, 41> TantosBaza;
+Tabla<int, 5, 14> CartasVistas;
+Tabla<bool, 5, 5> Fallo;
+Tabla<int, 5> Cantado;
 
 void ReiniciaEstadoPrestado() {
   PaloTriunfo = NumeroMuestra = NumeroBaza = 0;
@@ -16,4 +24,10 @@ void ReiniciaEstadoPrestado() {
   SePaso = {};
   PosicionOrigen = 0;
   CursorActual = 0;
+  OrdenManual = TuteCantado = ObligacionesActivas = false;
+  Bazas = {};
+  TantosBaza = {};
+  CartasVistas = {};
+  Fallo = {};
+  Cantado = {};
 }

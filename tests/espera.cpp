@@ -10,6 +10,7 @@
 #include "platform/Reloj.h"
 #include "platform/Ventana.h"
 #include "shell/Configuracion.h"
+#include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Mesa.h"
 
@@ -135,6 +136,8 @@ TEST_F(EsperaEnMesa, BorraZonaConLaEsquinaLejanaIncluida) {
 }
 
 TEST_F(EsperaEnMesa, BotonesEncendidosYApagadosPorSuPuntero) {
+  // The report button, given something to show.
+  PonAccionBoton(5, [] {});
   plataforma::Control& boton = mesa().Pic_Boton[5];
   DesactivaBoton(5);
   EXPECT_EQ(boton.puntero(), plataforma::kPunteroProhibido);
@@ -146,6 +149,7 @@ TEST_F(EsperaEnMesa, BotonesEncendidosYApagadosPorSuPuntero) {
   // Only the button asked for changes.
   ActivaBoton(6);
   EXPECT_EQ(boton.puntero(), plataforma::kPunteroProhibido);
+  ReiniciaBotonera();
 }
 
 }  // namespace
