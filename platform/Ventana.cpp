@@ -269,6 +269,19 @@ Control* Ventana::Impl::controlEn(int x, int y, int& rx, int& ry) const {
 
 namespace {
 
+// Cuts a control and its children off their window, which lets go of them:
+// they draw and receive nothing more.
+void SueltaDeLaVentana(Control& control) {
+  auto& impl = control.impl();
+  if (impl.ventana) {
+    auto& v = impl.ventana->impl();
+    if (v.captura == &control) v.captura = nullptr;
+    if (v.foco == &control) v.foco = nullptr;
+    impl.ventana = nullptr;
+  }
+  for (Control* hijo : impl.hijos) SueltaDeLaVentana(*hijo);
+}
+
 // Position of a control on its window.
 void OrigenEnVentana(const Control& control, int& x, int& y) {
   x = 0;
@@ -373,15 +386,7 @@ Ventana::Ventana(int ancho, int alto, Opciones opciones) : impl_(std::make_uniqu
 }
 
 Ventana::~Ventana() {
-  // Controls may outlive their window; they then draw and receive nothing.
-  std::function<void(const std::vector<Control*>&)> suelta =
-      [&](const std::vector<Control*>& lista) {
-        for (Control* c : lista) {
-          c->impl().ventana = nullptr;
-          suelta(c->impl().hijos);
-        }
-      };
-  suelta(impl_->controles);
+  for (Control* c : impl_->controles) SueltaDeLaVentana(*c);
   impl_->vivo.reset();
 }
 
@@ -555,7 +560,11 @@ Control::Control(Ventana& ventana, Control* padre) : impl_(std::make_unique<Impl
 }
 
 Control::~Control() {
-  for (Control* hijo : impl_->hijos) hijo->impl_->padre = nullptr;
+  // Children left without their parent have no place on the window any more.
+  for (Control* hijo : impl_->hijos) {
+    hijo->impl_->padre = nullptr;
+    SueltaDeLaVentana(*hijo);
+  }
   if (impl_->padre) {
     auto& hermanos = impl_->padre->impl_->hijos;
     hermanos.erase(std::remove(hermanos.begin(), hermanos.end(), this), hermanos.end());

@@ -128,6 +128,8 @@ class Control {
  public:
   // A picture control on the window, or inside another control (then placed
   // relative to it and clipped by it). It starts visible, at (0, 0), 0 x 0.
+  // A control may outlive its window or its parent: it then draws and
+  // receives nothing more.
   explicit Control(Ventana& ventana, Control* padre = nullptr);
   ~Control();
   Control(const Control&) = delete;
