@@ -91,9 +91,9 @@ void InstalaFiltroMensajes() {
   static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
   qInstallMessageHandler(
       [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-        for (const char* ruido : {"PulseAudioService", "No audio device", "XDG_RUNTIME_DIR",
-                                  "pa_context_connect", "QAudioSink", "QSoundEffect",
-                              "does not support raise"}) {
+        for (const char* ruido :
+             {"PulseAudioService", "No audio device", "XDG_RUNTIME_DIR", "pa_context_connect",
+              "QAudioSink", "QSoundEffect", "does not support raise"}) {
           if (texto.contains(QLatin1String(ruido))) return;
         }
         if (anterior) anterior(tipo, contexto, texto);
