@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Bucle.h"
 #include "platform/Interno.h"
@@ -400,7 +401,7 @@ int Ventana::alto() const {
 void Ventana::redimensiona(int ancho, int alto) {
   Superficie nueva(ancho, alto, kNegro);
   nueva.copia(0, 0, ancho, alto, impl_->superficie, 0, 0);
-  impl_->superficie = nueva;
+  impl_->superficie = std::move(nueva);
   if (!impl_->opciones.pantallaCompleta) {
     const double e = interno::Escala();
     impl_->lienzo->setFixedSize(static_cast<int>(std::lround(ancho * e)),
@@ -585,14 +586,15 @@ void Control::mueve(int x, int y) {
 
 void Control::mueve(int x, int y, int ancho, int alto) {
   mueve(x, y);
-  if (ancho != impl_->superficie.ancho() || alto != impl_->superficie.alto())
-    redimensiona(ancho, alto);
+  redimensiona(ancho, alto);
 }
 
 void Control::redimensiona(int ancho, int alto, Color fondo) {
+  // The same size keeps the whole drawing: nothing to do.
+  if (ancho == impl_->superficie.ancho() && alto == impl_->superficie.alto()) return;
   Superficie nueva(ancho, alto, fondo);
   nueva.copia(0, 0, ancho, alto, impl_->superficie, 0, 0);
-  impl_->superficie = nueva;
+  impl_->superficie = std::move(nueva);
 }
 
 int Control::x() const {
