@@ -12,13 +12,11 @@ namespace plataforma {
 
 // Starts the toolkit; before any window. Headless when QT_QPA_PLATFORM says so.
 void IniciaAplicacion(int& argc, char** argv);
-bool AplicacionIniciada();
 
 // Runs the event loop until TerminaAplicacion; returns at once when the end
 // was asked for already.
 int EjecutaAplicacion();
 void TerminaAplicacion();
-bool AplicacionTerminada();
 
 // Delivers input and other events as they come, sleeping in between, while
 // `seguir` says so (it is asked after every batch of events).
