@@ -440,15 +440,11 @@ void Ventana::muestra() {
 }
 
 void Ventana::muestraModal() {
-  impl_->modal = true;
   impl_->lienzo->setWindowModality(Qt::ApplicationModal);
   muestra();
   std::weak_ptr<bool> vivo = impl_->vivo;
   EsperaEventos([this, vivo] { return !vivo.expired() && impl_->visible; });
-  if (!vivo.expired()) {
-    impl_->modal = false;
-    impl_->lienzo->setWindowModality(Qt::NonModal);
-  }
+  if (!vivo.expired()) impl_->lienzo->setWindowModality(Qt::NonModal);
 }
 
 void Ventana::cierra() {
@@ -551,7 +547,6 @@ Superficie Ventana::captura() const {
 Control::Control(Ventana& ventana, Control* padre) : impl_(std::make_unique<Impl>()) {
   impl_->ventana = &ventana;
   impl_->padre = padre;
-  impl_->yo = this;
   auto& lista = padre ? padre->impl_->hijos : ventana.impl().controles;
   lista.push_back(this);
   Ventana::Impl* v = &ventana.impl();
