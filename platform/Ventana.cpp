@@ -83,7 +83,7 @@ int CodigoTecla(int tecla) {
 // Draws a control and its children inside the clip of its parent.
 void PintaControl(QPainter& pintor, const Control& control, int origenX, int origenY,
                   const QRect& recorte) {
-  auto& impl = const_cast<Control&>(control).impl();
+  const auto& impl = control.impl();
   if (!impl.visible) return;
   const QRect area(origenX + impl.x, origenY + impl.y, impl.superficie.ancho(),
                    impl.superficie.alto());
@@ -195,8 +195,8 @@ class LienzoQt : public QWidget {
       int ry = 0;
       const Control* control = ventana_.controlEn(p.x(), p.y(), rx, ry);
       const std::string* texto = nullptr;
-      for (const Control* c = control; c && !texto; c = const_cast<Control*>(c)->impl().padre) {
-        const auto& impl = const_cast<Control*>(c)->impl();
+      for (const Control* c = control; c && !texto; c = c->impl().padre) {
+        const auto& impl = c->impl();
         if (!impl.ayuda.empty()) texto = &impl.ayuda;
       }
       if (texto) {
@@ -287,9 +287,9 @@ void SueltaDeLaVentana(Control& control) {
 void OrigenEnVentana(const Control& control, int& x, int& y) {
   x = 0;
   y = 0;
-  for (const Control* c = &control; c; c = const_cast<Control*>(c)->impl().padre) {
-    x += const_cast<Control*>(c)->impl().x;
-    y += const_cast<Control*>(c)->impl().y;
+  for (const Control* c = &control; c; c = c->impl().padre) {
+    x += c->impl().x;
+    y += c->impl().y;
   }
 }
 
@@ -525,8 +525,8 @@ int Ventana::punteroEn(int x, int y, std::string* nombreCursor) const {
     int ry = 0;
     const Control* c = impl_->captura ? impl_->captura : impl_->controlEn(x, y, rx, ry);
     if (c) {
-      codigo = const_cast<Control*>(c)->impl().puntero;
-      nombre = const_cast<Control*>(c)->impl().cursor;
+      codigo = c->impl().puntero;
+      nombre = c->impl().cursor;
     }
   }
   if (nombreCursor) *nombreCursor = codigo == kPunteroPropio ? nombre : std::string();
