@@ -67,6 +67,30 @@ TEST(Bucle, LaEntradaDuranteUnaPausaLlegaEnLaEsperaSiguiente) {
   ventana.cierra();
 }
 
+TEST(Bucle, UnaTeclaRealDaSuCodigoYLuegoSuCaracter) {
+  Ventana ventana(200, 100, {"prueba", true, false});
+  ventana.muestra();
+  std::vector<std::string> registro;
+  ventana.alBajarTecla = [&](int tecla, int mayusculas) {
+    registro.push_back("tecla " + std::to_string(tecla) + " " + std::to_string(mayusculas));
+  };
+  ventana.alTeclear = [&](int codigo) { registro.push_back("carácter " + std::to_string(codigo)); };
+  QWidget* lienzo = plataforma::interno::WidgetDe(ventana);
+  // Made during a pause, they wait for the next wait and keep their order.
+  Programa(10, [&] {
+    QTest::keyClick(lienzo, Qt::Key_Escape);
+    QTest::keyClick(lienzo, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(lienzo, Qt::Key_Q);
+  });
+  plataforma::Pausa(60);
+  EXPECT_TRUE(registro.empty());
+  plataforma::ProcesaEventosPendientes();
+  const std::vector<std::string> esperado = {"tecla 27 0", "carácter 27", "tecla 112 1",
+                                             "tecla 81 0", "carácter 113"};
+  EXPECT_EQ(registro, esperado);
+  ventana.cierra();
+}
+
 TEST(Bucle, UnaEsperaDeEntradaNoGastaProcesador) {
   bool esperando = true;
   Programa(2000, [&] { esperando = false; });
