@@ -154,19 +154,13 @@ class LienzoQt : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* evento) override {
-    const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Pulsar, p, BotonDe(evento->button()),
-            MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Pulsar, evento, BotonDe(evento->button()));
   }
   void mouseMoveEvent(QMouseEvent* evento) override {
-    const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Mover, p, BotonesDe(evento->buttons()),
-            MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Mover, evento, BotonesDe(evento->buttons()));
   }
   void mouseReleaseEvent(QMouseEvent* evento) override {
-    const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Soltar, p, BotonDe(evento->button()),
-            MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Soltar, evento, BotonDe(evento->button()));
   }
   void mouseDoubleClickEvent(QMouseEvent* evento) override {
     // A double click is a second press for the program.
@@ -174,17 +168,12 @@ class LienzoQt : public QWidget {
   }
 
   void keyPressEvent(QKeyEvent* evento) override {
+    // The key itself, then the character it types.
     const int tecla = CodigoTecla(evento->key());
-    const int mayusculas = MayusculasDe(evento->modifiers());
+    if (tecla != 0) ventana_.yo->simulaTeclaEspecial(tecla, MayusculasDe(evento->modifiers()));
     const QString texto = evento->text();
     const int caracter = texto.isEmpty() ? 0 : static_cast<int>(texto.at(0).unicode());
-    std::weak_ptr<bool> vivo = ventana_.vivo;
-    Ventana::Impl* v = &ventana_;
-    interno::EntregaEntrada([vivo, v, tecla, mayusculas, caracter] {
-      if (vivo.expired()) return;
-      if (tecla != 0) v->despachaTeclaEspecial(tecla, mayusculas);
-      if (caracter != 0 && !vivo.expired()) v->despachaTecla(caracter);
-    });
+    if (caracter != 0) ventana_.yo->simulaTecla(caracter);
   }
 
   bool event(QEvent* evento) override {
@@ -216,25 +205,14 @@ class LienzoQt : public QWidget {
   void closeEvent(QCloseEvent* evento) override {
     // The program decides; the window is hidden by its own code.
     evento->ignore();
-    std::weak_ptr<bool> vivo = ventana_.vivo;
-    Ventana* v = ventana_.yo;
-    interno::EntregaEntrada([vivo, v] {
-      if (vivo.expired()) return;
-      if (v->alPedirCierre) {
-        v->alPedirCierre();
-      } else {
-        v->cierra();
-      }
-    });
+    ventana_.yo->simulaPeticionCierre();
   }
 
  private:
-  void entrega(Ventana::TipoRaton tipo, QPoint p, int boton, int mayusculas) {
-    std::weak_ptr<bool> vivo = ventana_.vivo;
-    Ventana::Impl* v = &ventana_;
-    interno::EntregaEntrada([vivo, v, tipo, p, boton, mayusculas] {
-      if (!vivo.expired()) v->despachaRaton(tipo, p.x(), p.y(), boton, mayusculas);
-    });
+  // Real input takes the same way as the simulated one, held back by pauses.
+  void entrega(Ventana::TipoRaton tipo, QMouseEvent* evento, int boton) {
+    const QPoint p = aPrograma(evento->position());
+    ventana_.yo->simulaRaton(tipo, p.x(), p.y(), boton, MayusculasDe(evento->modifiers()));
   }
 
   Ventana::Impl& ventana_;

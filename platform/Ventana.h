@@ -104,8 +104,9 @@ class Ventana {
   // cierra() itself or leave the window open).
   std::function<void()> alPedirCierre;
 
-  // Input as the user would give it, through the same path (and the same
-  // holding back during pauses) as real input: for tests and demos.
+  // Input as the user gives it: the window's real mouse, key and close events
+  // take this same way (held back during pauses); tests and demos call it
+  // directly.
   enum class TipoRaton { Pulsar, Mover, Soltar };
   void simulaRaton(TipoRaton tipo, int x, int y, int boton = kBotonIzquierdo, int mayusculas = 0);
   void simulaTecla(int codigo);
