@@ -30,8 +30,9 @@ void ProcesaEventosPendientes();
 void Pausa(int milisegundos);
 bool EnPausa();
 
-// Runs `accion` after `milisegundos`, from the event loop (a wait or the
-// outermost loop), once.
+// Runs `accion` after `milisegundos`, once, from whichever loop runs then: a
+// wait, a pause (it is not input, so it is not held back) or the outermost
+// loop.
 void Programa(int milisegundos, std::function<void()> accion);
 
 // Runs a game: everything that Pide received meanwhile runs after `juego`
