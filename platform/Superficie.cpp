@@ -143,8 +143,10 @@ bool Superficie::cargaRecurso(std::string_view nombre) {
 }
 
 bool Superficie::guarda(const std::string& ruta) const {
-  std::vector<std::uint32_t> copia = pixeles_;
-  return Vista(ancho_, alto_, copia.data()).save(QString::fromStdString(ruta));
+  // A read-only view: saving does not write to the pixels.
+  const QImage vista(reinterpret_cast<const uchar*>(pixeles_.data()), ancho_, alto_, ancho_ * 4,
+                     QImage::Format_RGB32);
+  return vista.save(QString::fromStdString(ruta));
 }
 
 Color Superficie::pixel(int x, int y) const {
