@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLinearGradient>
 
 #include <cmath>
 #include <cstdio>
@@ -124,14 +123,6 @@ void Bisel(QPainter& p, QRect r, QColor claro, QColor oscuro, int grosor) {
   p.restore();
 }
 
-void RellenaDegradado(QPainter& p, const QPainterPath& camino, QRectF r, QColor arriba,
-                      QColor abajo) {
-  QLinearGradient degradado(r.topLeft(), r.bottomLeft());
-  degradado.setColorAt(0, arriba);
-  degradado.setColorAt(1, abajo);
-  p.fillPath(camino, degradado);
-}
-
 QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior, int puntas) {
   QPainterPath camino;
   for (int i = 0; i < 2 * puntas; ++i) {
@@ -147,16 +138,6 @@ QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior
   }
   camino.closeSubpath();
   return camino;
-}
-
-void EspejoMediaVuelta(QImage& imagen, QRect celda) {
-  const int alto = celda.height();
-  for (int y = 0; y < alto / 2; ++y) {
-    for (int x = 0; x < celda.width(); ++x) {
-      imagen.setPixel(celda.left() + celda.width() - 1 - x, celda.top() + alto - 1 - y,
-                      imagen.pixel(celda.left() + x, celda.top() + y));
-    }
-  }
 }
 
 void GuardaImagen(const QImage& imagen, const std::string& ruta, const char* formato, int calidad) {

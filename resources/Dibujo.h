@@ -55,13 +55,8 @@ void TextoCentrado(QPainter& p, QPointF centro, const QString& texto);
 // Raised (or sunken) bevel: light on the top and left edges, dark on the
 // bottom and right ones, `grosor` pixels wide, drawn inside the rectangle.
 void Bisel(QPainter& p, QRect r, QColor claro, QColor oscuro, int grosor);
-// Vertical gradient fill of a path.
-void RellenaDegradado(QPainter& p, const QPainterPath& camino, QRectF r, QColor arriba,
-                      QColor abajo);
 // A five-pointed star.
 QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior, int puntas = 5);
-// Mirror copy of the cell's top half onto its bottom half turned upside down.
-void EspejoMediaVuelta(QImage& imagen, QRect celda);
 
 // --- the files written ------------------------------------------------------
 // Writes a picture under the output folder (formats "PNG", "BMP", "JPG").
