@@ -42,6 +42,9 @@ bool DentroFicha(int x, int y);
 inline const QColor kVerdeMesa(0, 128, 0);
 inline const QColor kGrisVentana(192, 192, 192);
 inline const QColor kGrisOscuro(128, 128, 128);
+// The body of the crystal counters: the digits' picture and the counter covers
+// of the sprite sheet must match.
+inline const QColor kCristal(170, 200, 160);
 
 // --- painting helpers --------------------------------------------------------
 QImage NuevaImagen(int ancho, int alto, QColor fondo);
