@@ -1,8 +1,9 @@
 #include "resources/Dibujo.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -141,16 +142,22 @@ QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior
 }
 
 void GuardaImagen(const QImage& imagen, const std::string& ruta, const char* formato, int calidad) {
-  if (!imagen.save(RutaCompleta(ruta), formato, calidad)) {
-    Falla("no se pudo escribir " + ruta);
+  // Encoded in memory first: the file is then written whole or not at all.
+  QByteArray bytes;
+  QBuffer memoria(&bytes);
+  if (!memoria.open(QIODevice::WriteOnly) || !imagen.save(&memoria, formato, calidad)) {
+    Falla("no se pudo codificar " + ruta);
     return;
   }
-  Escritos().insert(ruta);
+  GuardaBytes(bytes, ruta);
 }
 
 void GuardaBytes(const QByteArray& bytes, const std::string& ruta) {
-  QFile fichero(RutaCompleta(ruta));
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size()) {
+  // A file written beside the old one and renamed over it once complete, so
+  // that a full disk leaves no file cut short and is always told.
+  QSaveFile fichero(RutaCompleta(ruta));
+  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size() ||
+      !fichero.commit()) {
     Falla("no se pudo escribir " + ruta);
     return;
   }

@@ -62,7 +62,8 @@ void Bisel(QPainter& p, QRect r, QColor claro, QColor oscuro, int grosor);
 QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior, int puntas = 5);
 
 // --- the files written ------------------------------------------------------
-// Writes a picture under the output folder (formats "PNG", "BMP", "JPG").
+// Write a picture (formats "PNG", "BMP", "JPG"), bytes or UTF-8 text under the
+// output folder, each file whole or not at all; a file not written is a failure.
 void GuardaImagen(const QImage& imagen, const std::string& ruta, const char* formato,
                   int calidad = -1);
 void GuardaBytes(const QByteArray& bytes, const std::string& ruta);
