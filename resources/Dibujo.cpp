@@ -1,9 +1,9 @@
 #include "resources/Dibujo.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLinearGradient>
+#include <QSaveFile>
 
 #include <cmath>
 #include <cstdio>
@@ -124,14 +124,6 @@ void Bisel(QPainter& p, QRect r, QColor claro, QColor oscuro, int grosor) {
   p.restore();
 }
 
-void RellenaDegradado(QPainter& p, const QPainterPath& camino, QRectF r, QColor arriba,
-                      QColor abajo) {
-  QLinearGradient degradado(r.topLeft(), r.bottomLeft());
-  degradado.setColorAt(0, arriba);
-  degradado.setColorAt(1, abajo);
-  p.fillPath(camino, degradado);
-}
-
 QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior, int puntas) {
   QPainterPath camino;
   for (int i = 0; i < 2 * puntas; ++i) {
@@ -149,27 +141,23 @@ QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior
   return camino;
 }
 
-void EspejoMediaVuelta(QImage& imagen, QRect celda) {
-  const int alto = celda.height();
-  for (int y = 0; y < alto / 2; ++y) {
-    for (int x = 0; x < celda.width(); ++x) {
-      imagen.setPixel(celda.left() + celda.width() - 1 - x, celda.top() + alto - 1 - y,
-                      imagen.pixel(celda.left() + x, celda.top() + y));
-    }
-  }
-}
-
 void GuardaImagen(const QImage& imagen, const std::string& ruta, const char* formato, int calidad) {
-  if (!imagen.save(RutaCompleta(ruta), formato, calidad)) {
-    Falla("no se pudo escribir " + ruta);
+  // Encoded in memory first: the file is then written whole or not at all.
+  QByteArray bytes;
+  QBuffer memoria(&bytes);
+  if (!memoria.open(QIODevice::WriteOnly) || !imagen.save(&memoria, formato, calidad)) {
+    Falla("no se pudo codificar " + ruta);
     return;
   }
-  Escritos().insert(ruta);
+  GuardaBytes(bytes, ruta);
 }
 
 void GuardaBytes(const QByteArray& bytes, const std::string& ruta) {
-  QFile fichero(RutaCompleta(ruta));
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size()) {
+  // A file written beside the old one and renamed over it once complete, so
+  // that a full disk leaves no file cut short and is always told.
+  QSaveFile fichero(RutaCompleta(ruta));
+  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size() ||
+      !fichero.commit()) {
     Falla("no se pudo escribir " + ruta);
     return;
   }

@@ -42,6 +42,9 @@ bool DentroFicha(int x, int y);
 inline const QColor kVerdeMesa(0, 128, 0);
 inline const QColor kGrisVentana(192, 192, 192);
 inline const QColor kGrisOscuro(128, 128, 128);
+// The body of the crystal counters: the digits' picture and the counter covers
+// of the sprite sheet must match.
+inline const QColor kCristal(170, 200, 160);
 
 // --- painting helpers --------------------------------------------------------
 QImage NuevaImagen(int ancho, int alto, QColor fondo);
@@ -55,16 +58,12 @@ void TextoCentrado(QPainter& p, QPointF centro, const QString& texto);
 // Raised (or sunken) bevel: light on the top and left edges, dark on the
 // bottom and right ones, `grosor` pixels wide, drawn inside the rectangle.
 void Bisel(QPainter& p, QRect r, QColor claro, QColor oscuro, int grosor);
-// Vertical gradient fill of a path.
-void RellenaDegradado(QPainter& p, const QPainterPath& camino, QRectF r, QColor arriba,
-                      QColor abajo);
 // A five-pointed star.
 QPainterPath Estrella(QPointF centro, double radioExterior, double radioInterior, int puntas = 5);
-// Mirror copy of the cell's top half onto its bottom half turned upside down.
-void EspejoMediaVuelta(QImage& imagen, QRect celda);
 
 // --- the files written ------------------------------------------------------
-// Writes a picture under the output folder (formats "PNG", "BMP", "JPG").
+// Write a picture (formats "PNG", "BMP", "JPG"), bytes or UTF-8 text under the
+// output folder, each file whole or not at all; a file not written is a failure.
 void GuardaImagen(const QImage& imagen, const std::string& ruta, const char* formato,
                   int calidad = -1);
 void GuardaBytes(const QByteArray& bytes, const std::string& ruta);

@@ -36,10 +36,6 @@ const QColor kPiel(250, 215, 180);
 const QColor kPelo(140, 85, 30);
 const QColor kBarba(235, 235, 230);
 
-QPen Trazo(double ancho = 1.0) {
-  return QPen(kTinta, ancho, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 void Relleno(QPainter& p, const QPainterPath& camino, QColor color, double trazo = 1.0) {
   p.setPen(Trazo(trazo));
   p.setBrush(color);

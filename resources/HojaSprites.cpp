@@ -63,7 +63,6 @@ constexpr int kFlechasX = 340;
 constexpr int kFlechasY = 104;
 
 const QColor kBoton(120, 90, 175);  // the hand and bet-panel buttons
-const QColor kCristal(170, 200, 160);
 
 // --- tiles -------------------------------------------------------------------
 

@@ -20,11 +20,11 @@ void Coloca(QPainter& p, QPointF c, double alto, double grados) {
   p.scale(alto / 100.0, alto / 100.0);
 }
 
+}  // namespace
+
 QPen Trazo(double ancho) {
   return QPen(kTinta, ancho, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
-
-}  // namespace
 
 void DibujaOro(QPainter& p, QPointF c, double alto) {
   p.save();

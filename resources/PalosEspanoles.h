@@ -20,7 +20,8 @@ void DibujaSignoPalo(QPainter& p, int palo, QPointF c, double alto, double grado
 // pixels whose top-left corner is the painter's origin.
 void DibujaFigura(QPainter& p, int palo, int numero);
 
-// Dark outline colour shared by the drawings.
+// Dark outline colour shared by the drawings, and its round-ended pen.
 inline const QColor kTinta(35, 25, 20);
+QPen Trazo(double ancho = 1.0);
 
 }  // namespace recursos

@@ -16,9 +16,6 @@ namespace recursos {
 
 namespace {
 
-// The body colour of the crystal counters; the digits are drawn on it.
-const QColor kCristal(170, 200, 160);
-
 struct Ficha {
   int valor;
   QColor color;

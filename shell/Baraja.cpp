@@ -9,6 +9,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
 #include "shell/Configuracion.h"
+#include "shell/MensajesFichero.h"
 #include "shell/Tablas.h"
 #include "table/Estado.h"
 #include "table/Jugada.h"
@@ -50,7 +51,6 @@ namespace {
 
 constexpr int kLargoRegistroFrecuencias = 90;
 constexpr int kDigitosCuenta = 7;
-constexpr const char* kTituloErrorCarga = "Error en la carga de datos iniciales";
 
 // Card-number names of the two decks; index 0 is no number.
 constexpr std::array<std::string_view, 15> kNombresFrancesa = {
@@ -312,7 +312,7 @@ bool FilaCombinaciones(int CartasSinComodines, int Comodines, std::int32_t& Tota
   return false;
 }
 
-void PreparaBaraja() {
+bool PreparaBaraja() {
   switch (CodigoJuego) {
     case kJuegoPoker:
       PreparaPoker();
@@ -329,12 +329,13 @@ void PreparaBaraja() {
       PreparaBarajaEspanola();
       break;
     default:
-      return;
+      return false;
   }
   CartasImagen = TipoBaraja == 2 ? 52 : 48;
   NumerosImagen = CartasImagen / 4;
   AltoMiniCarta = TipoBaraja == 2 ? 38 : 46;
   NombresNumeros();
+  return true;
 }
 
 void LeeFrecuenciasDescarte() {
@@ -395,11 +396,7 @@ void CargaImagenBaraja() {
 }
 
 void ConfiguraBaraja() {
-  const bool juegoConocido = CodigoJuego == kJuegoPoker || CodigoJuego == kJuegoBlackJack ||
-                             CodigoJuego == kJuegoSieteYMedia || CodigoJuego == kJuegoTute ||
-                             CodigoJuego == kJuegoBrisca || CodigoJuego == kJuegoCinquillo;
-  if (!juegoConocido) return;
-  PreparaBaraja();
+  if (!PreparaBaraja()) return;
   if (CodigoJuego == kJuegoPoker) LeeFrecuenciasDescarte();
   CargaImagenBaraja();
 }

@@ -74,8 +74,9 @@ constexpr const char* kImagenBarajaEspanola = "Baraja02.bmp";
 void ConfiguraBaraja();
 
 // The parts of ConfiguraBaraja, for the tools and tests that need only some:
-// the deck, deal, values, names, Póker codes and hand counts (no file read);
-void PreparaBaraja();
+// the deck, deal, values, names, Póker codes and hand counts (no file read),
+// false (and nothing set) when CodigoJuego is no game;
+bool PreparaBaraja();
 // the Póker draw outcomes of the deck in use from PkFDes.npx in the work
 // folder (the table is emptied first; a missing file leaves it empty);
 void LeeFrecuenciasDescarte();

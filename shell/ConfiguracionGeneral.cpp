@@ -36,11 +36,6 @@ bool EscribeConfiguracionGeneral() {
                                     LineaEntreComillas(linea));
 }
 
-bool EsCodigoJuego(int codigo) {
-  return codigo == kJuegoPoker || codigo == kJuegoBlackJack || codigo == kJuegoTute ||
-         codigo == kJuegoBrisca || codigo == kJuegoSieteYMedia || codigo == kJuegoCinquillo;
-}
-
 }  // namespace
 
 void LeeConfiguracionGeneral() {

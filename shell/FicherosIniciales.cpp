@@ -2,15 +2,12 @@
 
 #include "betting/Dinero.h"
 #include "platform/Ficheros.h"
-#include "platform/Texto.h"
 #include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
+#include "shell/Historico.h"
 #include "table/Estado.h"
 
 namespace {
-
-constexpr int kJuegos[] = {kJuegoPoker,  kJuegoBlackJack,   kJuegoTute,
-                           kJuegoBrisca, kJuegoSieteYMedia, kJuegoCinquillo};
 
 // A fresh start, with the work folder in `carpeta`.
 void EstadoInicial(const std::string& carpeta) {
@@ -34,7 +31,7 @@ bool EscribeFicherosIniciales(const std::string& destino) {
     EstadoInicial(carpeta);
     escritos = GrabaConfiguracionGeneral() && escritos;
   }
-  for (int codigo : kJuegos) {
+  for (int codigo : kCodigosJuego) {
     if (Falta(carpeta, NombreFicheroJuego(codigo))) {
       EstadoInicial(carpeta);
       CodigoJuego = codigo;
@@ -42,8 +39,8 @@ bool EscribeFicherosIniciales(const std::string& destino) {
       escritos = GrabaConfiguracionJuego() && escritos;
     }
   }
-  for (int codigo : kJuegos) {
-    const std::string historico = "NPX" + plataforma::Format(codigo, "00") + "31.HIS";
+  for (int codigo : kCodigosJuego) {
+    const std::string historico = NombreFicheroHistorico(codigo);
     if (Falta(carpeta, historico)) {
       escritos = plataforma::EscribeFichero(plataforma::Ruta(carpeta, historico), "") && escritos;
     }

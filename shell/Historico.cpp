@@ -7,11 +7,10 @@
 #include "platform/Ficheros.h"
 #include "platform/Reloj.h"
 #include "shell/Configuracion.h"
-#include "table/Espera.h"
+#include "shell/Partida.h"
 #include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Mensajes.h"
-#include "table/Mesa.h"
 
 namespace {
 
@@ -214,13 +213,7 @@ void FinalPartida() {
     ActualizaHistorico(r.ganadores, r.valoresGanadores, r.perdedores, r.valoresPerdedores, parejas);
   }
 
-  // 5. A clear table.
-  BorraMesa();
-  for (int p = 1; p <= 4; ++p) mesa().Pic_Tantos[p].oculta();
-
-  // 6 and 7. No game in progress: exit, new game and rules usable.
-  PartidaEnCurso = false;
-  ActivaBoton(7);
-  ActivaBoton(1);
-  ActivaBoton(3);
+  // 5 to 7. A clear table, no game in progress, and the exit, new game and
+  // rules buttons usable.
+  QuitaPartidaDeLaMesa();
 }

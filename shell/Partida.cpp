@@ -87,10 +87,12 @@ void ComienzaPartida() {
   // 2. A clean table.
   LimpiaMesaParaPartida();
 
-  // 3. Nothing of the game before.
+  // 3 and 5. Nothing of the game before, its hands won included (before the
+  // draw, so that a game saved during it does not carry them).
   NumeroMano = 0;
   ManoEnCurso = false;
   RegistroManos.assign(2001, RegistroMano{});
+  ManosGanadas = {};
   OrdenManual = false;
   RondaApuestas = false;
   TuteCantado = false;
@@ -119,9 +121,6 @@ void ComienzaPartida() {
     SorteaJugadorInicial();
     if (!PartidaEnCurso) return;
   }
-
-  // 5. No hands won.
-  ManosGanadas = {};
 
   // 6. The new game button.
   ActivaBoton(1);

@@ -330,6 +330,26 @@ TEST_F(Partida, SalirDuranteUnRepartoAManoLoDeja) {
   EXPECT_FALSE(ManoEnCurso);
 }
 
+TEST_F(Partida, SalirDuranteElSorteoGuardaUnaPartidaNuevaSinManosGanadas) {
+  // The file of a game that ended keeps its hands won; the new game is left
+  // as its first card of the draw lands.
+  FicheroJuego(kJuegoTute, [] { ManosGanadas = {0, 3, 1, 0, 2}; });
+  CodigoJuego = kJuegoTute;
+  IniciaJuego();
+  ConductorGuionado(kJuegoTute);
+  respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
+  plataforma::Programa(0, [] { PulsaBoton(7); });
+  NuevaPartida();
+  EXPECT_TRUE(Lineas("empieza").empty());
+  EXPECT_EQ(registro.back(), "fin del programa");
+  // The game saved is the new one, with nothing of the one before.
+  ManosGanadas = {0, 9, 9, 9, 9};
+  LeeConfiguracionJuego();
+  EXPECT_TRUE(PartidaEnCurso);
+  EXPECT_EQ(NumeroMano, 0);
+  EXPECT_EQ(ManosGanadas, (Tabla<int, 5>{}));
+}
+
 // ---------------------------------------------------------------- a change of game
 
 TEST_F(Partida, CambioDeJuegoDuranteUnaEspera) {

@@ -5,6 +5,15 @@
 
 #include "platform/Bucle.h"
 
+// The leak check at the end of a test reads the dynamic thread-local blocks
+// of the loaded libraries through an interception of the sanitizer runtime
+// that mistakes some blocks for an older layout and crashes, depending only on
+// where they happen to lie. Without it the check still scans every thread's
+// stack and static thread-local storage.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
