@@ -196,9 +196,7 @@ class LienzoQt : public QWidget {
       }
       return true;
     }
-    if (evento->type() == QEvent::WindowActivate && ventana_.yo->alActivarse) {
-      ventana_.yo->alActivarse();
-    }
+    if (evento->type() == QEvent::WindowActivate) avisaActivacion();
     return QWidget::event(evento);
   }
 
@@ -209,6 +207,18 @@ class LienzoQt : public QWidget {
   }
 
  private:
+  // The handler runs once the event is over, from the loop: it may close or
+  // even destroy its window, and with it this widget.
+  void avisaActivacion() {
+    std::weak_ptr<bool> vivo = ventana_.vivo;
+    Ventana* v = ventana_.yo;
+    Programa(0, [vivo, v] {
+      if (vivo.expired() || !v->alActivarse) return;
+      auto copia = v->alActivarse;
+      copia();
+    });
+  }
+
   // Real input takes the same way as the simulated one, held back by pauses.
   void entrega(Ventana::TipoRaton tipo, QMouseEvent* evento, int boton) {
     const QPoint p = aPrograma(evento->position());

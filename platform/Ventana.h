@@ -97,7 +97,8 @@ class Ventana {
   std::function<void(int codigo)> alTeclear;
   // A key pressed, by key code (kTeclaF1 ...) and shift keys.
   std::function<void(int tecla, int mayusculas)> alBajarTecla;
-  // The window became the active one.
+  // The window became the active one (called from the loop just after; the
+  // handler may close or destroy the window).
   std::function<void()> alActivarse;
   // The user asked to close the window (its close box, Alt+F4). Without a
   // handler the window closes; with one, the handler decides (it may call

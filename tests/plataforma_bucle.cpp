@@ -2,6 +2,8 @@
 // and requests that wait for the running game to unwind.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,21 @@ TEST(Bucle, CerrarLaVentanaPreguntaAlPrograma) {
   ventana.simulaPeticionCierre();
   plataforma::ProcesaEventosPendientes();
   EXPECT_FALSE(ventana.visible());
+}
+
+TEST(Bucle, UnaVentanaPuedeDestruirseAlActivarse) {
+  // A window that goes away as soon as it is activated, as a splash does.
+  auto ventana = std::make_unique<Ventana>(100, 50, Ventana::Opciones{"prueba", false, false});
+  int activaciones = 0;
+  ventana->alActivarse = [&] {
+    ++activaciones;
+    ventana.reset();
+  };
+  QEvent activacion(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(plataforma::interno::WidgetDe(*ventana), &activacion);
+  for (int i = 0; i < 10 && activaciones == 0; ++i) plataforma::ProcesaEventosPendientes();
+  EXPECT_EQ(activaciones, 1);
+  EXPECT_EQ(ventana, nullptr);
 }
 
 TEST(Bucle, UnaVentanaModalVuelveAlCerrarse) {
