@@ -142,7 +142,7 @@ class DialogoMensaje {
   plataforma::Control Pic_No;
   plataforma::Control Pic_BotAyuda;
   plataforma::Control Pic_BotSalir;
-  bool respondido_ = false;
+  bool respondido_ = false;  // answered: a later press or key does nothing
 
   void Carga(const std::string& titulo, const std::string& texto);
   void ColocaBoton(plataforma::Control& boton, const SitioBoton& sitio, BotonMensaje respuesta,
