@@ -3,8 +3,6 @@
 #pragma once
 
 #include <QCursor>
-#include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
