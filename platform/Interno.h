@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,9 @@ double Escala();
 
 // The cursor of a stock code or a named cursor.
 QCursor CursorDe(int codigo, const std::string& nombre);
+
+// The installed face that stands for a font the program names, at a scale.
+QFont FuenteQt(const Fuente& fuente, double escala = 1.0);
 
 // Keeps the layer's windows quiet and silent where the machine has no sound or
 // no display features: drops the toolkit's own chatter about them.

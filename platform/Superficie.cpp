@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Interno.h"
+
 namespace plataforma {
 
 namespace {
@@ -44,14 +46,18 @@ QImage Vista(int ancho, int alto, std::uint32_t* datos) {
   return QImage(reinterpret_cast<uchar*>(datos), ancho, alto, ancho * 4, QImage::Format_RGB32);
 }
 
-QFont FuenteQt(const Fuente& fuente) {
+}  // namespace
+
+namespace interno {
+
+QFont FuenteQt(const Fuente& fuente, double escala) {
   // Faces with the metrics of the ones the program names.
   QString familia = "Liberation Sans";
   if (fuente.nombre == "Courier New") familia = "Liberation Mono";
   if (fuente.nombre == "Times New Roman") familia = "Liberation Serif";
   QFont f(familia);
   // Points at 96 pixels per inch give the em height in pixels.
-  f.setPixelSize(std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 + 0.5)));
+  f.setPixelSize(std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 * escala + 0.5)));
   f.setBold(fuente.negrita);
   f.setItalic(fuente.cursiva);
   f.setUnderline(fuente.subrayada);
@@ -60,7 +66,9 @@ QFont FuenteQt(const Fuente& fuente) {
   return f;
 }
 
-}  // namespace
+}  // namespace interno
+
+using interno::FuenteQt;
 
 Superficie::Superficie(int ancho, int alto, Color fondo) {
   redimensiona(ancho, alto, fondo);

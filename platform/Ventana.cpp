@@ -735,13 +735,7 @@ void CajaTexto::ponLargoMaximo(int caracteres) {
 void CajaTexto::ponFuente(const Fuente& fuente) {
   impl_->fuente = fuente;
   if (!impl_->edicion) return;
-  QFont f(fuente.nombre == "Courier New" ? "Liberation Mono" : "Liberation Sans");
-  f.setPixelSize(
-      std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 * interno::Escala() + 0.5)));
-  f.setBold(fuente.negrita);
-  f.setItalic(fuente.cursiva);
-  f.setUnderline(fuente.subrayada);
-  impl_->edicion->setFont(f);
+  impl_->edicion->setFont(interno::FuenteQt(fuente, interno::Escala()));
 }
 
 void CajaTexto::ponColores(Color tinta, Color fondo) {
