@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +27,11 @@ double Escala();
 
 // The cursor of a stock code or a named cursor.
 QCursor CursorDe(int codigo, const std::string& nombre);
+
+// A QImage over a surface's own pixels, without a copy: read-only, or to draw
+// on (drawing through it sends the surface no change notice).
+QImage VistaDe(const Superficie& s);
+QImage VistaDe(Superficie& s);
 
 // The installed face that stands for a font the program names, at a scale.
 QFont FuenteQt(const Fuente& fuente, double escala = 1.0);

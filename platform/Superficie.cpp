@@ -41,14 +41,19 @@ std::uint32_t Combina(std::uint32_t destino, std::uint32_t origen, Operacion op)
   return origen;
 }
 
-// A QImage over the surface's own pixels, for the drawing Qt does best.
-QImage Vista(int ancho, int alto, std::uint32_t* datos) {
-  return QImage(reinterpret_cast<uchar*>(datos), ancho, alto, ancho * 4, QImage::Format_RGB32);
-}
-
 }  // namespace
 
 namespace interno {
+
+QImage VistaDe(const Superficie& s) {
+  return QImage(reinterpret_cast<const uchar*>(s.datos()), s.ancho(), s.alto(), s.ancho() * 4,
+                QImage::Format_RGB32);
+}
+
+QImage VistaDe(Superficie& s) {
+  return QImage(reinterpret_cast<uchar*>(s.datos()), s.ancho(), s.alto(), s.ancho() * 4,
+                QImage::Format_RGB32);
+}
 
 QFont FuenteQt(const Fuente& fuente, double escala) {
   // Faces with the metrics of the ones the program names.
@@ -69,6 +74,7 @@ QFont FuenteQt(const Fuente& fuente, double escala) {
 }  // namespace interno
 
 using interno::FuenteQt;
+using interno::VistaDe;
 
 Superficie::Superficie(int ancho, int alto, Color fondo) {
   redimensiona(ancho, alto, fondo);
@@ -151,10 +157,7 @@ bool Superficie::cargaRecurso(std::string_view nombre) {
 }
 
 bool Superficie::guarda(const std::string& ruta) const {
-  // A read-only view: saving does not write to the pixels.
-  const QImage vista(reinterpret_cast<const uchar*>(pixeles_.data()), ancho_, alto_, ancho_ * 4,
-                     QImage::Format_RGB32);
-  return vista.save(QString::fromStdString(ruta));
+  return VistaDe(*this).save(QString::fromStdString(ruta));
 }
 
 Color Superficie::pixel(int x, int y) const {
@@ -371,7 +374,7 @@ int Superficie::texto(int x, int y, std::string_view utf8, const Fuente& fuente,
   const QFontMetrics medidas(f);
   const int ancho = medidas.horizontalAdvance(texto);
   if (vacia()) return x + ancho;
-  QImage vista = Vista(ancho_, alto_, pixeles_.data());
+  QImage vista = VistaDe(*this);
   {
     QPainter pintor(&vista);
     if (opaco) pintor.fillRect(x, y, ancho, medidas.height(), QColor(APixel(fondo)));

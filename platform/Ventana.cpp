@@ -24,11 +24,6 @@ namespace plataforma {
 
 namespace {
 
-QImage VistaDe(const Superficie& s) {
-  return QImage(reinterpret_cast<const uchar*>(s.datos()), s.ancho(), s.alto(), s.ancho() * 4,
-                QImage::Format_RGB32);
-}
-
 int BotonDe(Qt::MouseButton boton) {
   switch (boton) {
     case Qt::LeftButton:
@@ -93,13 +88,13 @@ void PintaControl(QPainter& pintor, const Control& control, int origenX, int ori
   if (visible.isEmpty()) return;
   pintor.save();
   pintor.setClipRect(visible);
-  pintor.drawImage(area.topLeft(), VistaDe(impl.superficie));
+  pintor.drawImage(area.topLeft(), interno::VistaDe(impl.superficie));
   for (const Control* hijo : impl.hijos) PintaControl(pintor, *hijo, area.x(), area.y(), visible);
   pintor.restore();
 }
 
 void PintaVentana(QPainter& pintor, const Ventana::Impl& impl) {
-  pintor.drawImage(0, 0, VistaDe(impl.superficie));
+  pintor.drawImage(0, 0, interno::VistaDe(impl.superficie));
   const QRect todo(0, 0, impl.superficie.ancho(), impl.superficie.alto());
   for (const Control* control : impl.controles) PintaControl(pintor, *control, 0, 0, todo);
 }
@@ -525,8 +520,7 @@ int Ventana::punteroEn(int x, int y, std::string* nombreCursor) const {
 
 Superficie Ventana::captura() const {
   Superficie salida(ancho(), alto());
-  QImage vista(reinterpret_cast<uchar*>(salida.datos()), salida.ancho(), salida.alto(),
-               salida.ancho() * 4, QImage::Format_RGB32);
+  QImage vista = interno::VistaDe(salida);
   QPainter pintor(&vista);
   PintaVentana(pintor, *impl_);
   return salida;
