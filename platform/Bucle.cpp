@@ -22,12 +22,12 @@ QApplication*& Aplicacion() {
   return aplicacion;
 }
 
-bool terminada = false;
-int pausas = 0;                  // pauses running, one inside another
-int partidas = 0;                // games running, one inside another
-std::function<void()> peticion;  // kept until the running game has returned
-std::deque<std::function<void()>> entradaRetenida;
-bool vaciando = false;
+bool terminada = false;                             // the end of the program was asked for
+int pausas = 0;                                     // pauses running, one inside another
+int partidas = 0;                                   // games running, one inside another
+std::function<void()> peticion;                     // kept until the running game has returned
+std::deque<std::function<void()>> entradaRetenida;  // input held back, oldest first
+bool vaciando = false;                              // held-back input is being handed over
 
 // The event that hands held-back input over once the pause is over.
 class Repartidor : public QObject {
@@ -81,19 +81,15 @@ void EntregaEntrada(std::function<void()> entrega) {
   entrega();
 }
 
-}  // namespace interno
-
-namespace interno {
-
 void InstalaFiltroMensajes() {
   // Qt reports a machine without a sound server or a runtime folder on every
   // start; the program plays silently there and has nothing to say about it.
   static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
   qInstallMessageHandler(
       [](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-        for (const char* ruido : {"PulseAudioService", "No audio device", "XDG_RUNTIME_DIR",
-                                  "pa_context_connect", "QAudioSink", "QSoundEffect",
-                              "does not support raise"}) {
+        for (const char* ruido :
+             {"PulseAudioService", "No audio device", "XDG_RUNTIME_DIR", "pa_context_connect",
+              "QAudioSink", "QSoundEffect", "does not support raise"}) {
           if (texto.contains(QLatin1String(ruido))) return;
         }
         if (anterior) anterior(tipo, contexto, texto);
@@ -112,10 +108,6 @@ void IniciaAplicacion(int& argc, char** argv) {
   terminada = false;
 }
 
-bool AplicacionIniciada() {
-  return Aplicacion() != nullptr;
-}
-
 int EjecutaAplicacion() {
   if (terminada) return 0;
   return QApplication::exec();
@@ -124,10 +116,6 @@ int EjecutaAplicacion() {
 void TerminaAplicacion() {
   terminada = true;
   QCoreApplication::quit();
-}
-
-bool AplicacionTerminada() {
-  return terminada;
 }
 
 void EsperaEventos(const std::function<bool()>& seguir) {

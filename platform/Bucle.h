@@ -12,13 +12,11 @@ namespace plataforma {
 
 // Starts the toolkit; before any window. Headless when QT_QPA_PLATFORM says so.
 void IniciaAplicacion(int& argc, char** argv);
-bool AplicacionIniciada();
 
 // Runs the event loop until TerminaAplicacion; returns at once when the end
 // was asked for already.
 int EjecutaAplicacion();
 void TerminaAplicacion();
-bool AplicacionTerminada();
 
 // Delivers input and other events as they come, sleeping in between, while
 // `seguir` says so (it is asked after every batch of events).
@@ -32,8 +30,9 @@ void ProcesaEventosPendientes();
 void Pausa(int milisegundos);
 bool EnPausa();
 
-// Runs `accion` after `milisegundos`, from the event loop (a wait or the
-// outermost loop), once.
+// Runs `accion` after `milisegundos`, once, from whichever loop runs then: a
+// wait, a pause (it is not input, so it is not held back) or the outermost
+// loop.
 void Programa(int milisegundos, std::function<void()> accion);
 
 // Runs a game: everything that Pide received meanwhile runs after `juego`

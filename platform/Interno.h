@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QCursor>
-#include <QLineEdit>
-#include <QPointer>
+#include <QFont>
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +28,14 @@ double Escala();
 // The cursor of a stock code or a named cursor.
 QCursor CursorDe(int codigo, const std::string& nombre);
 
+// A QImage over a surface's own pixels, without a copy: read-only, or to draw
+// on (drawing through it sends the surface no change notice).
+QImage VistaDe(const Superficie& s);
+QImage VistaDe(Superficie& s);
+
+// The installed face that stands for a font the program names, at a scale.
+QFont FuenteQt(const Fuente& fuente, double escala = 1.0);
+
 // Keeps the layer's windows quiet and silent where the machine has no sound or
 // no display features: drops the toolkit's own chatter about them.
 void InstalaFiltroMensajes();
@@ -42,34 +50,33 @@ QWidget* WidgetDe(Ventana& ventana);
 namespace plataforma {
 
 struct Control::Impl {
-  Ventana* ventana = nullptr;
-  Control* padre = nullptr;
-  Control* yo = nullptr;
-  int x = 0;
+  Ventana* ventana = nullptr;  // the window it is on; null once the window let go of it
+  Control* padre = nullptr;    // the control it lies in, or null on the window itself
+  int x = 0;                   // top-left corner, relative to the parent or the window
   int y = 0;
-  bool visible = true;
-  Superficie superficie;
-  int puntero = kPunteroDefecto;
-  std::string cursor;
-  std::string ayuda;
-  std::vector<Control*> hijos;  // in drawing order, the last one on top
+  bool visible = true;            // shown (and reached by the mouse) while its parent is
+  Superficie superficie;          // its drawing, which also gives its size
+  int puntero = kPunteroDefecto;  // stock pointer code, or kPunteroPropio for `cursor`
+  std::string cursor;             // the named cursor of kPunteroPropio
+  std::string ayuda;              // tooltip text, empty for none
+  std::vector<Control*> hijos;    // in drawing order, the last one on top
 };
 
 struct Ventana::Impl {
-  Ventana* yo = nullptr;
-  std::unique_ptr<interno::LienzoQt> lienzo;
-  Superficie superficie;
-  Opciones opciones;
-  int puntero = kPunteroDefecto;
-  std::string cursor;
-  bool visible = false;
-  bool modal = false;
-  std::vector<Control*> controles;  // top level, in drawing order
-  Control* captura = nullptr;       // the control that got the press, until release
-  Control* foco = nullptr;          // the control that gets typed characters
-  int botonesPulsados = 0;
-  int ultimoX = -1;  // last mouse position, in the program's pixels
+  Ventana* yo = nullptr;                      // the window that owns this
+  std::unique_ptr<interno::LienzoQt> lienzo;  // the Qt widget that shows it
+  Superficie superficie;                      // the window's own drawing, its size
+  Opciones opciones;                          // caption and frame
+  int puntero = kPunteroDefecto;              // stock pointer code, or kPunteroPropio for `cursor`
+  std::string cursor;                         // the named cursor of kPunteroPropio
+  bool visible = false;                       // shown, until closed
+  std::vector<Control*> controles;            // top level, in drawing order
+  Control* captura = nullptr;                 // the control that got the press, until release
+  Control* foco = nullptr;                    // the control that gets typed characters
+  int botonesPulsados = 0;                    // mouse buttons held down (kBoton... bits)
+  int ultimoX = -1;                           // last mouse position, in the program's pixels
   int ultimoY = -1;
+  // Alive while the window is: input waiting for it checks it before delivery.
   std::shared_ptr<bool> vivo = std::make_shared<bool>(true);
 
   // The control under (x, y) and the point relative to it; null for the window.

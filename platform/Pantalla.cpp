@@ -11,7 +11,7 @@ namespace plataforma {
 
 namespace {
 
-Tamano pantallaDePrueba;
+Tamano pantallaDePrueba;  // the screen tests pretend; 0 x 0 for the real one
 
 }  // namespace
 

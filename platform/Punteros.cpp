@@ -57,7 +57,7 @@ bool DatosCursor(std::string_view nombre, int& ancho, int& alto, int& calienteX,
 }
 
 void MuestraPunteroRaton(bool visible) {
-  static bool oculto = false;
+  static bool oculto = false;  // the pointer is hidden now
   if (!visible && !oculto) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
     oculto = true;

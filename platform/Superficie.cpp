@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Interno.h"
+
 namespace plataforma {
 
 namespace {
@@ -39,19 +41,28 @@ std::uint32_t Combina(std::uint32_t destino, std::uint32_t origen, Operacion op)
   return origen;
 }
 
-// A QImage over the surface's own pixels, for the drawing Qt does best.
-QImage Vista(int ancho, int alto, std::uint32_t* datos) {
-  return QImage(reinterpret_cast<uchar*>(datos), ancho, alto, ancho * 4, QImage::Format_RGB32);
+}  // namespace
+
+namespace interno {
+
+QImage VistaDe(const Superficie& s) {
+  return QImage(reinterpret_cast<const uchar*>(s.datos()), s.ancho(), s.alto(), s.ancho() * 4,
+                QImage::Format_RGB32);
 }
 
-QFont FuenteQt(const Fuente& fuente) {
+QImage VistaDe(Superficie& s) {
+  return QImage(reinterpret_cast<uchar*>(s.datos()), s.ancho(), s.alto(), s.ancho() * 4,
+                QImage::Format_RGB32);
+}
+
+QFont FuenteQt(const Fuente& fuente, double escala) {
   // Faces with the metrics of the ones the program names.
   QString familia = "Liberation Sans";
   if (fuente.nombre == "Courier New") familia = "Liberation Mono";
   if (fuente.nombre == "Times New Roman") familia = "Liberation Serif";
   QFont f(familia);
   // Points at 96 pixels per inch give the em height in pixels.
-  f.setPixelSize(std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 + 0.5)));
+  f.setPixelSize(std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 * escala + 0.5)));
   f.setBold(fuente.negrita);
   f.setItalic(fuente.cursiva);
   f.setUnderline(fuente.subrayada);
@@ -60,7 +71,10 @@ QFont FuenteQt(const Fuente& fuente) {
   return f;
 }
 
-}  // namespace
+}  // namespace interno
+
+using interno::FuenteQt;
+using interno::VistaDe;
 
 Superficie::Superficie(int ancho, int alto, Color fondo) {
   redimensiona(ancho, alto, fondo);
@@ -143,8 +157,7 @@ bool Superficie::cargaRecurso(std::string_view nombre) {
 }
 
 bool Superficie::guarda(const std::string& ruta) const {
-  std::vector<std::uint32_t> copia = pixeles_;
-  return Vista(ancho_, alto_, copia.data()).save(QString::fromStdString(ruta));
+  return VistaDe(*this).save(QString::fromStdString(ruta));
 }
 
 Color Superficie::pixel(int x, int y) const {
@@ -361,7 +374,7 @@ int Superficie::texto(int x, int y, std::string_view utf8, const Fuente& fuente,
   const QFontMetrics medidas(f);
   const int ancho = medidas.horizontalAdvance(texto);
   if (vacia()) return x + ancho;
-  QImage vista = Vista(ancho_, alto_, pixeles_.data());
+  QImage vista = VistaDe(*this);
   {
     QPainter pintor(&vista);
     if (opaco) pintor.fillRect(x, y, ancho, medidas.height(), QColor(APixel(fondo)));

@@ -6,13 +6,16 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Bucle.h"
 #include "platform/Interno.h"
@@ -20,11 +23,6 @@
 namespace plataforma {
 
 namespace {
-
-QImage VistaDe(const Superficie& s) {
-  return QImage(reinterpret_cast<const uchar*>(s.datos()), s.ancho(), s.alto(), s.ancho() * 4,
-                QImage::Format_RGB32);
-}
 
 int BotonDe(Qt::MouseButton boton) {
   switch (boton) {
@@ -82,7 +80,7 @@ int CodigoTecla(int tecla) {
 // Draws a control and its children inside the clip of its parent.
 void PintaControl(QPainter& pintor, const Control& control, int origenX, int origenY,
                   const QRect& recorte) {
-  auto& impl = const_cast<Control&>(control).impl();
+  const auto& impl = control.impl();
   if (!impl.visible) return;
   const QRect area(origenX + impl.x, origenY + impl.y, impl.superficie.ancho(),
                    impl.superficie.alto());
@@ -90,13 +88,13 @@ void PintaControl(QPainter& pintor, const Control& control, int origenX, int ori
   if (visible.isEmpty()) return;
   pintor.save();
   pintor.setClipRect(visible);
-  pintor.drawImage(area.topLeft(), VistaDe(impl.superficie));
+  pintor.drawImage(area.topLeft(), interno::VistaDe(impl.superficie));
   for (const Control* hijo : impl.hijos) PintaControl(pintor, *hijo, area.x(), area.y(), visible);
   pintor.restore();
 }
 
 void PintaVentana(QPainter& pintor, const Ventana::Impl& impl) {
-  pintor.drawImage(0, 0, VistaDe(impl.superficie));
+  pintor.drawImage(0, 0, interno::VistaDe(impl.superficie));
   const QRect todo(0, 0, impl.superficie.ancho(), impl.superficie.alto());
   for (const Control* control : impl.controles) PintaControl(pintor, *control, 0, 0, todo);
 }
@@ -153,19 +151,13 @@ class LienzoQt : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* evento) override {
-    const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Pulsar, p, BotonDe(evento->button()),
-            MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Pulsar, evento, BotonDe(evento->button()));
   }
   void mouseMoveEvent(QMouseEvent* evento) override {
-    const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Mover, p, BotonesDe(evento->buttons()),
-            MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Mover, evento, BotonesDe(evento->buttons()));
   }
   void mouseReleaseEvent(QMouseEvent* evento) override {
-    const QPoint p = aPrograma(evento->position());
-    entrega(Ventana::TipoRaton::Soltar, p, BotonDe(evento->button()),
-            MayusculasDe(evento->modifiers()));
+    entrega(Ventana::TipoRaton::Soltar, evento, BotonDe(evento->button()));
   }
   void mouseDoubleClickEvent(QMouseEvent* evento) override {
     // A double click is a second press for the program.
@@ -173,17 +165,12 @@ class LienzoQt : public QWidget {
   }
 
   void keyPressEvent(QKeyEvent* evento) override {
+    // The key itself, then the character it types.
     const int tecla = CodigoTecla(evento->key());
-    const int mayusculas = MayusculasDe(evento->modifiers());
+    if (tecla != 0) ventana_.yo->simulaTeclaEspecial(tecla, MayusculasDe(evento->modifiers()));
     const QString texto = evento->text();
     const int caracter = texto.isEmpty() ? 0 : static_cast<int>(texto.at(0).unicode());
-    std::weak_ptr<bool> vivo = ventana_.vivo;
-    Ventana::Impl* v = &ventana_;
-    interno::EntregaEntrada([vivo, v, tecla, mayusculas, caracter] {
-      if (vivo.expired()) return;
-      if (tecla != 0) v->despachaTeclaEspecial(tecla, mayusculas);
-      if (caracter != 0 && !vivo.expired()) v->despachaTecla(caracter);
-    });
+    if (caracter != 0) ventana_.yo->simulaTecla(caracter);
   }
 
   bool event(QEvent* evento) override {
@@ -194,8 +181,8 @@ class LienzoQt : public QWidget {
       int ry = 0;
       const Control* control = ventana_.controlEn(p.x(), p.y(), rx, ry);
       const std::string* texto = nullptr;
-      for (const Control* c = control; c && !texto; c = const_cast<Control*>(c)->impl().padre) {
-        const auto& impl = const_cast<Control*>(c)->impl();
+      for (const Control* c = control; c && !texto; c = c->impl().padre) {
+        const auto& impl = c->impl();
         if (!impl.ayuda.empty()) texto = &impl.ayuda;
       }
       if (texto) {
@@ -206,34 +193,33 @@ class LienzoQt : public QWidget {
       }
       return true;
     }
-    if (evento->type() == QEvent::WindowActivate && ventana_.yo->alActivarse) {
-      ventana_.yo->alActivarse();
-    }
+    if (evento->type() == QEvent::WindowActivate) avisaActivacion();
     return QWidget::event(evento);
   }
 
   void closeEvent(QCloseEvent* evento) override {
     // The program decides; the window is hidden by its own code.
     evento->ignore();
-    std::weak_ptr<bool> vivo = ventana_.vivo;
-    Ventana* v = ventana_.yo;
-    interno::EntregaEntrada([vivo, v] {
-      if (vivo.expired()) return;
-      if (v->alPedirCierre) {
-        v->alPedirCierre();
-      } else {
-        v->cierra();
-      }
-    });
+    ventana_.yo->simulaPeticionCierre();
   }
 
  private:
-  void entrega(Ventana::TipoRaton tipo, QPoint p, int boton, int mayusculas) {
+  // The handler runs once the event is over, from the loop: it may close or
+  // even destroy its window, and with it this widget.
+  void avisaActivacion() {
     std::weak_ptr<bool> vivo = ventana_.vivo;
-    Ventana::Impl* v = &ventana_;
-    interno::EntregaEntrada([vivo, v, tipo, p, boton, mayusculas] {
-      if (!vivo.expired()) v->despachaRaton(tipo, p.x(), p.y(), boton, mayusculas);
+    Ventana* v = ventana_.yo;
+    Programa(0, [vivo, v] {
+      if (vivo.expired() || !v->alActivarse) return;
+      auto copia = v->alActivarse;
+      copia();
     });
+  }
+
+  // Real input takes the same way as the simulated one, held back by pauses.
+  void entrega(Ventana::TipoRaton tipo, QMouseEvent* evento, int boton) {
+    const QPoint p = aPrograma(evento->position());
+    ventana_.yo->simulaRaton(tipo, p.x(), p.y(), boton, MayusculasDe(evento->modifiers()));
   }
 
   Ventana::Impl& ventana_;
@@ -269,13 +255,26 @@ Control* Ventana::Impl::controlEn(int x, int y, int& rx, int& ry) const {
 
 namespace {
 
+// Cuts a control and its children off their window, which lets go of them:
+// they draw and receive nothing more.
+void SueltaDeLaVentana(Control& control) {
+  auto& impl = control.impl();
+  if (impl.ventana) {
+    auto& v = impl.ventana->impl();
+    if (v.captura == &control) v.captura = nullptr;
+    if (v.foco == &control) v.foco = nullptr;
+    impl.ventana = nullptr;
+  }
+  for (Control* hijo : impl.hijos) SueltaDeLaVentana(*hijo);
+}
+
 // Position of a control on its window.
 void OrigenEnVentana(const Control& control, int& x, int& y) {
   x = 0;
   y = 0;
-  for (const Control* c = &control; c; c = const_cast<Control*>(c)->impl().padre) {
-    x += const_cast<Control*>(c)->impl().x;
-    y += const_cast<Control*>(c)->impl().y;
+  for (const Control* c = &control; c; c = c->impl().padre) {
+    x += c->impl().x;
+    y += c->impl().y;
   }
 }
 
@@ -373,15 +372,7 @@ Ventana::Ventana(int ancho, int alto, Opciones opciones) : impl_(std::make_uniqu
 }
 
 Ventana::~Ventana() {
-  // Controls may outlive their window; they then draw and receive nothing.
-  std::function<void(const std::vector<Control*>&)> suelta =
-      [&](const std::vector<Control*>& lista) {
-        for (Control* c : lista) {
-          c->impl().ventana = nullptr;
-          suelta(c->impl().hijos);
-        }
-      };
-  suelta(impl_->controles);
+  for (Control* c : impl_->controles) SueltaDeLaVentana(*c);
   impl_->vivo.reset();
 }
 
@@ -395,7 +386,7 @@ int Ventana::alto() const {
 void Ventana::redimensiona(int ancho, int alto) {
   Superficie nueva(ancho, alto, kNegro);
   nueva.copia(0, 0, ancho, alto, impl_->superficie, 0, 0);
-  impl_->superficie = nueva;
+  impl_->superficie = std::move(nueva);
   if (!impl_->opciones.pantallaCompleta) {
     const double e = interno::Escala();
     impl_->lienzo->setFixedSize(static_cast<int>(std::lround(ancho * e)),
@@ -434,15 +425,11 @@ void Ventana::muestra() {
 }
 
 void Ventana::muestraModal() {
-  impl_->modal = true;
   impl_->lienzo->setWindowModality(Qt::ApplicationModal);
   muestra();
   std::weak_ptr<bool> vivo = impl_->vivo;
   EsperaEventos([this, vivo] { return !vivo.expired() && impl_->visible; });
-  if (!vivo.expired()) {
-    impl_->modal = false;
-    impl_->lienzo->setWindowModality(Qt::NonModal);
-  }
+  if (!vivo.expired()) impl_->lienzo->setWindowModality(Qt::NonModal);
 }
 
 void Ventana::cierra() {
@@ -523,8 +510,8 @@ int Ventana::punteroEn(int x, int y, std::string* nombreCursor) const {
     int ry = 0;
     const Control* c = impl_->captura ? impl_->captura : impl_->controlEn(x, y, rx, ry);
     if (c) {
-      codigo = const_cast<Control*>(c)->impl().puntero;
-      nombre = const_cast<Control*>(c)->impl().cursor;
+      codigo = c->impl().puntero;
+      nombre = c->impl().cursor;
     }
   }
   if (nombreCursor) *nombreCursor = codigo == kPunteroPropio ? nombre : std::string();
@@ -533,8 +520,7 @@ int Ventana::punteroEn(int x, int y, std::string* nombreCursor) const {
 
 Superficie Ventana::captura() const {
   Superficie salida(ancho(), alto());
-  QImage vista(reinterpret_cast<uchar*>(salida.datos()), salida.ancho(), salida.alto(),
-               salida.ancho() * 4, QImage::Format_RGB32);
+  QImage vista = interno::VistaDe(salida);
   QPainter pintor(&vista);
   PintaVentana(pintor, *impl_);
   return salida;
@@ -545,7 +531,6 @@ Superficie Ventana::captura() const {
 Control::Control(Ventana& ventana, Control* padre) : impl_(std::make_unique<Impl>()) {
   impl_->ventana = &ventana;
   impl_->padre = padre;
-  impl_->yo = this;
   auto& lista = padre ? padre->impl_->hijos : ventana.impl().controles;
   lista.push_back(this);
   Ventana::Impl* v = &ventana.impl();
@@ -555,7 +540,11 @@ Control::Control(Ventana& ventana, Control* padre) : impl_(std::make_unique<Impl
 }
 
 Control::~Control() {
-  for (Control* hijo : impl_->hijos) hijo->impl_->padre = nullptr;
+  // Children left without their parent have no place on the window any more.
+  for (Control* hijo : impl_->hijos) {
+    hijo->impl_->padre = nullptr;
+    SueltaDeLaVentana(*hijo);
+  }
   if (impl_->padre) {
     auto& hermanos = impl_->padre->impl_->hijos;
     hermanos.erase(std::remove(hermanos.begin(), hermanos.end(), this), hermanos.end());
@@ -576,14 +565,15 @@ void Control::mueve(int x, int y) {
 
 void Control::mueve(int x, int y, int ancho, int alto) {
   mueve(x, y);
-  if (ancho != impl_->superficie.ancho() || alto != impl_->superficie.alto())
-    redimensiona(ancho, alto);
+  redimensiona(ancho, alto);
 }
 
 void Control::redimensiona(int ancho, int alto, Color fondo) {
+  // The same size keeps the whole drawing: nothing to do.
+  if (ancho == impl_->superficie.ancho() && alto == impl_->superficie.alto()) return;
   Superficie nueva(ancho, alto, fondo);
   nueva.copia(0, 0, ancho, alto, impl_->superficie, 0, 0);
-  impl_->superficie = nueva;
+  impl_->superficie = std::move(nueva);
 }
 
 int Control::x() const {
@@ -739,13 +729,7 @@ void CajaTexto::ponLargoMaximo(int caracteres) {
 void CajaTexto::ponFuente(const Fuente& fuente) {
   impl_->fuente = fuente;
   if (!impl_->edicion) return;
-  QFont f(fuente.nombre == "Courier New" ? "Liberation Mono" : "Liberation Sans");
-  f.setPixelSize(
-      std::max(1, static_cast<int>(fuente.puntos * 96.0 / 72.0 * interno::Escala() + 0.5)));
-  f.setBold(fuente.negrita);
-  f.setItalic(fuente.cursiva);
-  f.setUnderline(fuente.subrayada);
-  impl_->edicion->setFont(f);
+  impl_->edicion->setFont(interno::FuenteQt(fuente, interno::Escala()));
 }
 
 void CajaTexto::ponColores(Color tinta, Color fondo) {

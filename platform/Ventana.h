@@ -97,15 +97,17 @@ class Ventana {
   std::function<void(int codigo)> alTeclear;
   // A key pressed, by key code (kTeclaF1 ...) and shift keys.
   std::function<void(int tecla, int mayusculas)> alBajarTecla;
-  // The window became the active one.
+  // The window became the active one (called from the loop just after; the
+  // handler may close or destroy the window).
   std::function<void()> alActivarse;
   // The user asked to close the window (its close box, Alt+F4). Without a
   // handler the window closes; with one, the handler decides (it may call
   // cierra() itself or leave the window open).
   std::function<void()> alPedirCierre;
 
-  // Input as the user would give it, through the same path (and the same
-  // holding back during pauses) as real input: for tests and demos.
+  // Input as the user gives it: the window's real mouse, key and close events
+  // take this same way (held back during pauses); tests and demos call it
+  // directly.
   enum class TipoRaton { Pulsar, Mover, Soltar };
   void simulaRaton(TipoRaton tipo, int x, int y, int boton = kBotonIzquierdo, int mayusculas = 0);
   void simulaTecla(int codigo);
@@ -119,6 +121,7 @@ class Ventana {
 
   struct Impl;
   Impl& impl() { return *impl_; }
+  const Impl& impl() const { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;
@@ -128,6 +131,8 @@ class Control {
  public:
   // A picture control on the window, or inside another control (then placed
   // relative to it and clipped by it). It starts visible, at (0, 0), 0 x 0.
+  // A control may outlive its window or its parent: it then draws and
+  // receives nothing more.
   explicit Control(Ventana& ventana, Control* padre = nullptr);
   ~Control();
   Control(const Control&) = delete;
@@ -166,6 +171,7 @@ class Control {
 
   struct Impl;
   Impl& impl() { return *impl_; }
+  const Impl& impl() const { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;

@@ -1,5 +1,8 @@
 #include "table/Continuar.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/Bucle.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
@@ -22,7 +25,6 @@ using plataforma::RGB;
 
 constexpr Color kAmarillo = RGB(255, 255, 0);
 constexpr Color kSombraBoton = RGB(80, 69, 80);
-constexpr Color kBlanco = RGB(255, 255, 255);
 
 // Faces in the sprite sheet.
 constexpr int kContinuarY = 135;
@@ -60,7 +62,7 @@ void EscribeRotulo(plataforma::Superficie& s, int Jugador, const std::string& ho
                    const std::string& vertical, int x, int arriba) {
   if (Horizontal(Jugador)) {
     s.texto(x, 5, horizontal, FuenteBoton(), kSombraBoton);
-    s.texto(x, 4, horizontal, FuenteBoton(), kBlanco);
+    s.texto(x, 4, horizontal, FuenteBoton(), plataforma::kBlanco);
     return;
   }
   const int alto = plataforma::Superficie::altoTexto(FuenteBoton());
@@ -70,7 +72,7 @@ void EscribeRotulo(plataforma::Superficie& s, int Jugador, const std::string& ho
       const int ancho = plataforma::Superficie::anchoTexto(letra, FuenteBoton());
       const int lx = Redondea((9 - ancho) / 2.0) + 7;
       const int ly = Redondea((11 - alto) / 2.0) + 11 * (i - 1) + arriba;
-      s.texto(lx + o, ly + o, letra, FuenteBoton(), o == 1 ? kSombraBoton : kBlanco);
+      s.texto(lx + o, ly + o, letra, FuenteBoton(), o == 1 ? kSombraBoton : plataforma::kBlanco);
     }
   }
 }

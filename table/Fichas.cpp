@@ -301,15 +301,14 @@ void MuestraTantos(int Jugador) {
   // 5. The box, with a two-pixel frame on its right and bottom in Black Jack.
   if (valor < 1) return;
   plataforma::Superficie& s = caja.superficie();
+  caja.mueve(bx, by);
   if (CodigoJuego == kJuegoBlackJack) {
-    caja.mueve(bx, by);
     caja.redimensiona(45, 23, kVerdeMesa);
     s.caja(43, 0, 43, 21, kVerdeMesa);
     s.caja(0, 21, 43, 21, kVerdeMesa);
     s.caja(44, 0, 44, 22, kMarcoClaro);
     s.caja(0, 22, 44, 22, kMarcoClaro);
   } else {
-    caja.mueve(bx, by);
     caja.redimensiona(43, 21, kVerdeMesa);
   }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Pantalla.h"
-#include "platform/Texto.h"
+#include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Estado.h"
 #include "table/Mesa.h"
@@ -52,10 +52,6 @@ constexpr int kYBotones[9] = {0, 5, 125, 65, 245, 305, 365, 425, 185};
 
 // Buttons that start switched off, in this order: rules, statistics, tutor.
 constexpr int kBotonesApagados[] = {3, 8, 4};
-
-int Redondea(double valor) {
-  return static_cast<int>(plataforma::Round(valor));
-}
 
 // One block of six chip stacks, 38 pixels apart: (dx, dy) from the block's
 // reference point for denominations 1..6, and the position of denomination k

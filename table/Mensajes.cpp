@@ -142,7 +142,7 @@ class DialogoMensaje {
   plataforma::Control Pic_No;
   plataforma::Control Pic_BotAyuda;
   plataforma::Control Pic_BotSalir;
-  bool respondido_ = false;
+  bool respondido_ = false;  // answered: a later press or key does nothing
 
   void Carga(const std::string& titulo, const std::string& texto);
   void ColocaBoton(plataforma::Control& boton, const SitioBoton& sitio, BotonMensaje respuesta,
@@ -178,7 +178,6 @@ void DialogoMensaje::Carga(const std::string& titulo, const std::string& texto) 
   DibujaMarcoHundido(s, Tex_Mensaje.x(), Tex_Mensaje.y(), Tex_Mensaje.ancho(), Tex_Mensaje.alto());
 
   // 7. The buttons of the set; the others stay hidden.
-  if (BotonesMensaje == kBotonesSiNo) RespuestaMensaje = false;
   Pic_Si.redimensiona(55, 55);
   Pic_No.redimensiona(55, 55);
   Pic_BotAyuda.redimensiona(50, 50);
@@ -339,8 +338,9 @@ plataforma::Ventana* VentanaMensajeAbierta() {
 void MuestraMensaje(const std::string& Titulo, const std::string& Texto, int Lineas, int Botones) {
   LineasMensaje = Lineas;
   BotonesMensaje = Botones;
+  // Only Sí answers a question with true: an earlier answer never leaks through.
+  if (Botones == kBotonesSiNo) RespuestaMensaje = false;
   if (Destino()) {
-    if (Botones == kBotonesSiNo) RespuestaMensaje = false;
     const DestinoMensajes destino = Destino();  // it may replace itself
     AnotaRespuesta(destino(Titulo, Texto, Lineas, Botones));
     return;

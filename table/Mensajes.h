@@ -19,8 +19,7 @@ constexpr int kBotonesAyudaSalir = 3;  // an offer of help: Ayuda and Salir
 extern int LineasMensaje;      // text lines of the message shown
 extern int BotonesMensaje;     // its button set, 1..3
 extern bool RespuestaMensaje;  // answer of the last Sí/No message: true = Sí
-extern bool
-    AyudaPedida;  // the last Ayuda/Salir message was answered with Ayuda (never cleared here)
+extern bool AyudaPedida;      // a set-3 message was answered with Ayuda; the dialog never clears it
 extern bool MensajeCentrado;  // centre messages on the whole screen, not the play area
 
 // Shows the message modally and returns when it is closed; the answer is in

@@ -1,5 +1,8 @@
 #include "table/Nombres.h"
 
+#include <algorithm>
+#include <string>
+
 #include "betting/Dinero.h"
 #include "platform/Texto.h"
 #include "shell/Configuracion.h"

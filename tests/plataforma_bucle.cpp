@@ -2,6 +2,8 @@
 // and requests that wait for the running game to unwind.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,30 @@ TEST(Bucle, LaEntradaDuranteUnaPausaLlegaEnLaEsperaSiguiente) {
   ASSERT_EQ(registro.size(), 2u);
   EXPECT_EQ(registro[0], "clic");
   EXPECT_EQ(registro[1], "tecla 13");
+  ventana.cierra();
+}
+
+TEST(Bucle, UnaTeclaRealDaSuCodigoYLuegoSuCaracter) {
+  Ventana ventana(200, 100, {"prueba", true, false});
+  ventana.muestra();
+  std::vector<std::string> registro;
+  ventana.alBajarTecla = [&](int tecla, int mayusculas) {
+    registro.push_back("tecla " + std::to_string(tecla) + " " + std::to_string(mayusculas));
+  };
+  ventana.alTeclear = [&](int codigo) { registro.push_back("carácter " + std::to_string(codigo)); };
+  QWidget* lienzo = plataforma::interno::WidgetDe(ventana);
+  // Made during a pause, they wait for the next wait and keep their order.
+  Programa(10, [&] {
+    QTest::keyClick(lienzo, Qt::Key_Escape);
+    QTest::keyClick(lienzo, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(lienzo, Qt::Key_Q);
+  });
+  plataforma::Pausa(60);
+  EXPECT_TRUE(registro.empty());
+  plataforma::ProcesaEventosPendientes();
+  const std::vector<std::string> esperado = {"tecla 27 0", "carácter 27", "tecla 112 1",
+                                             "tecla 81 0", "carácter 113"};
+  EXPECT_EQ(registro, esperado);
   ventana.cierra();
 }
 
@@ -147,6 +174,21 @@ TEST(Bucle, CerrarLaVentanaPreguntaAlPrograma) {
   ventana.simulaPeticionCierre();
   plataforma::ProcesaEventosPendientes();
   EXPECT_FALSE(ventana.visible());
+}
+
+TEST(Bucle, UnaVentanaPuedeDestruirseAlActivarse) {
+  // A window that goes away as soon as it is activated, as a splash does.
+  auto ventana = std::make_unique<Ventana>(100, 50, Ventana::Opciones{"prueba", false, false});
+  int activaciones = 0;
+  ventana->alActivarse = [&] {
+    ++activaciones;
+    ventana.reset();
+  };
+  QEvent activacion(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(plataforma::interno::WidgetDe(*ventana), &activacion);
+  for (int i = 0; i < 10 && activaciones == 0; ++i) plataforma::ProcesaEventosPendientes();
+  EXPECT_EQ(activaciones, 1);
+  EXPECT_EQ(ventana, nullptr);
 }
 
 TEST(Bucle, UnaVentanaModalVuelveAlCerrarse) {

@@ -2,6 +2,7 @@
 // mouse, pointers, and the help and screen services.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,52 @@ TEST(Ventana, ControlesArregladosYDestruidosEnCualquierOrden) {
   ventana.reset();  // the window goes first; its controls must still be safe to drop
   (*sueltos)[3].mueve(2, 2, 3, 3);
   sueltos.reset();
+}
+
+TEST(Ventana, LosHijosDeUnControlQueSeVaNoTocanNadaMuerto) {
+  // The parent goes first, then the window: its children, one of them
+  // pressed and holding the focus until then, must still be safe to draw on,
+  // move and drop, and are no longer drawn nor reached by the mouse.
+  auto ventana = std::make_unique<Ventana>(50, 50, Ventana::Opciones{"prueba", true, false});
+  auto padre = std::make_unique<Control>(*ventana);
+  padre->mueve(0, 0, 40, 40);
+  auto hijo = std::make_unique<Control>(*ventana, padre.get());
+  hijo->mueve(5, 5, 10, 10);
+  hijo->superficie().rellena(kRojo);
+  auto otro = std::make_unique<Control>(*ventana, padre.get());
+  otro->mueve(20, 20, 10, 10);
+  otro->superficie().rellena(kAzul);
+  std::vector<std::string> registro;
+  hijo->alPulsar = [&](const EventoRaton&) { registro.push_back("pulsa"); };
+  hijo->alMover = [&](const EventoRaton&) { registro.push_back("mueve"); };
+  hijo->alSoltar = [&](const EventoRaton&) { registro.push_back("suelta"); };
+  hijo->alTeclear = [&](int) { registro.push_back("tecla"); };
+  ventana->simulaRaton(Ventana::TipoRaton::Pulsar, 8, 8);
+  plataforma::ProcesaEventosPendientes();
+  ASSERT_EQ(registro, std::vector<std::string>{"pulsa"});
+
+  padre.reset();
+  ventana->simulaRaton(Ventana::TipoRaton::Mover, 9, 9);
+  ventana->simulaRaton(Ventana::TipoRaton::Soltar, 9, 9);
+  ventana->simulaTecla('a');
+  plataforma::ProcesaEventosPendientes();
+  otro->alFrente();
+  EXPECT_EQ(ventana->captura().pixel(8, 8), plataforma::kNegro);
+  EXPECT_EQ(ventana->captura().pixel(25, 25), plataforma::kNegro);
+
+  ventana.reset();
+  for (Control* c : {hijo.get(), otro.get()}) {
+    c->superficie().rellena(kVerde);
+    c->mueve(1, 1, 12, 12);
+    c->oculta();
+    c->muestra();
+    c->alFrente();
+    c->ponCursor("ManoIndice");
+    c->refresca();
+  }
+  hijo.reset();
+  otro.reset();
+  EXPECT_EQ(registro, std::vector<std::string>{"pulsa"});
 }
 
 TEST(Ventana, LaAyudaSePideConSuTema) {
