@@ -5,13 +5,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +29,7 @@
 #include "table/Jugada.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "tests/CarpetaPrueba.h"
 #include "tests/MesaPrueba.h"
 
 namespace prueba {
@@ -52,12 +50,7 @@ class PartidaPrueba : public MesaPrueba {
     ReiniciaBaraja();
     ReiniciaTablas();
     ConductoresDelPrograma();
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    carpeta = std::filesystem::temp_directory_path() /
-              ("naiperas-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
+    carpeta = CarpetaNuevaDePrueba();
     CarpetaTrabajo = carpeta.string();
     const Imagenes& im = ImagenesPrueba();
     im.francesa.guarda(Ruta(kImagenBarajaFrancesa));
@@ -90,12 +83,9 @@ class PartidaPrueba : public MesaPrueba {
   }
 
   std::string Ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
-  std::string Lee(const std::string& nombre) const {
-    std::ifstream f(Ruta(nombre), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  std::string Lee(const std::string& nombre) const { return LeeBytes(Ruta(nombre)); }
   void Escribe(const std::string& nombre, const std::string& bytes) const {
-    std::ofstream(Ruta(nombre), std::ios::binary) << bytes;
+    EscribeBytes(Ruta(nombre), bytes);
   }
 
   // The settings file of a game: the defaults with `ajusta` applied to them.

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,7 @@
 #include "shell/Configuracion.h"
 #include "table/Estado.h"
 #include "table/Mensajes.h"
+#include "tests/CarpetaPrueba.h"
 
 namespace prueba {
 
@@ -35,12 +33,7 @@ class FicherosDeConfiguracion : public testing::Test {
     ReiniciaEstado();
     ReiniciaConfiguracion();
     ReiniciaDinero();
-    const auto* prueba = testing::UnitTest::GetInstance()->current_test_info();
-    carpeta = std::filesystem::temp_directory_path() /
-              ("naiperas-" + std::string(prueba->test_suite_name()) + "-" + prueba->name() + "-" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
+    carpeta = CarpetaNuevaDePrueba();
     CarpetaTrabajo = carpeta.string();
     DesviaMensajes(
         [this](const std::string& titulo, const std::string& texto, int lineas, int botones) {
@@ -55,12 +48,9 @@ class FicherosDeConfiguracion : public testing::Test {
 
   std::string Ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
 
-  std::string Lee(const std::string& nombre) const {
-    std::ifstream f(Ruta(nombre), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
+  std::string Lee(const std::string& nombre) const { return LeeBytes(Ruta(nombre)); }
   void Escribe(const std::string& nombre, const std::string& bytes) const {
-    std::ofstream(Ruta(nombre), std::ios::binary) << bytes;
+    EscribeBytes(Ruta(nombre), bytes);
   }
 
   // The texts of the messages shown, in order.
