@@ -114,6 +114,9 @@ void MuestraCareta() {
   }
   careta.muestra();
   careta.refresca();
+  // A run starts silent and at normal speed; the general settings read after
+  // the splash replace both, and a missing file is recreated with them.
+  Sonido = false;
   VelocidadJuego = 50;
   Espera(1200);
   careta.cierra();

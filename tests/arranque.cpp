@@ -235,8 +235,8 @@ TEST(Careta, ImagenDeSuTamanoConAlgoDibujado) {
   EXPECT_GT(colores.size(), 1u);
 }
 
-TEST(Careta, DuraSiempreUnSegundoYDosDecimas) {
-  // The splash runs at normal speed whatever speed was set before it.
+TEST(Careta, DuraSiempreUnSegundoYDosDecimasEnSilencio) {
+  // The splash runs silent and at normal speed whatever was set before it.
   const std::uint32_t lecturas[] = {20000, 21199, 21200, 21201, 21202, 21203};
   auto siguiente = std::make_shared<std::size_t>(0);
   auto ultima = std::make_shared<std::uint32_t>(0);
@@ -245,9 +245,11 @@ TEST(Careta, DuraSiempreUnSegundoYDosDecimas) {
     return *ultima;
   });
   VelocidadJuego = 100;
+  Sonido = true;
   MuestraCareta();
   plataforma::PonRelojDePrueba({});
   EXPECT_EQ(VelocidadJuego, 50);
+  EXPECT_FALSE(Sonido);
   EXPECT_EQ(*ultima, 21201u);  // the first reading past 1200 ms
   ReiniciaConfiguracion();
 }
