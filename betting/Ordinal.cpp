@@ -247,6 +247,10 @@ std::int32_t HallaNroOrden(int Codigo, int Jugador) {
       dentro += 6 * (sinRepetir - (t > 9 ? 64 : 0));
     }
     const std::array<int, 3> tope = {k[2], k[3], k[4]};
+    // A joker hand goes one place below the natural hands of its numbers. With
+    // both jokers (no fourth key) there may be none: the count then ends on the
+    // best lower hand, and the joker hand goes one place above it instead.
+    bool compartida = k[4] != kSinClave;
     bool fin = false;
     for (int q = base; q <= 13 && q <= k[2] && !fin; ++q) {
       if (q == k[1]) continue;
@@ -259,12 +263,15 @@ std::int32_t HallaNroOrden(int Codigo, int Jugador) {
           }
           const bool distintas = q != s && s != u && q != u;
           const bool figuras = k[1] > 9 && q > 9 && s > 9 && u > 9;
-          if (u != k[1] && distintas && !figuras) dentro += kFormasPareja;
+          if (u != k[1] && distintas && !figuras) {
+            dentro += kFormasPareja;
+            compartida = compartida || (q == k[2] && s == k[3]);
+          }
         }
       }
     }
     orden += Reescala(dentro, Codigo);
-    if (fila[kItemSubcaso] >= 3) orden -= 1;
+    if (fila[kItemSubcaso] >= 3) orden += compartida ? -1 : 1;
   } else if (Codigo == JugCartaMayor) {
     orden += static_cast<std::int64_t>(kFormasCartaMayor) * PosicionConjunto(claves);
   }

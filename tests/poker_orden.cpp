@@ -231,6 +231,16 @@ TEST_F(OrdenPoker, ConDosComodinesLaJugadaQuedaEnSuCategoria) {
   // A Pareja of two jokers ranks above every Pareja with lower keys.
   EXPECT_GT(Ordinal(52, 2, "K1 92 73 *2 *1"), Ordinal(52, 2, "K1 K2 92 73 54"));
   EXPECT_LT(Ordinal(52, 2, "K1 92 73 *2 *1"), Ordinal(52, 2, "K1 K2 92 83 24"));
+  // Where no natural Pareja shares its numbers, it still beats the best
+  // Pareja below it.
+  const struct {
+    const char* conComodines;
+    const char* debajo;
+  } casos[] = {{"A4 34 21 *1 *2", "K1 K2 A3 Q4 T1"}, {"61 52 23 *1 *2", "61 62 43 34 21"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.conComodines);
+    EXPECT_GT(Ordinal(52, 2, caso.conComodines), Ordinal(52, 2, caso.debajo));
+  }
 }
 
 }  // namespace
