@@ -2,11 +2,11 @@
 // line ends, text, and picture files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/Superficie.h"
+#include "tests/CarpetaPrueba.h"
 
 namespace {
 
@@ -200,8 +200,7 @@ TEST(Superficie, TextoMedidoYDibujado) {
 }
 
 TEST(Superficie, FicherosDeImagen) {
-  const auto carpeta = std::filesystem::temp_directory_path() / "naiperas_superficie";
-  std::filesystem::create_directories(carpeta);
+  const auto carpeta = prueba::CarpetaNuevaDePrueba();
   const std::string ruta = (carpeta / "Baraja.bmp").string();
   Superficie original = Muestra();
   ASSERT_TRUE(original.guarda(ruta));
@@ -222,9 +221,7 @@ TEST(Superficie, FicherosDeImagen) {
   EXPECT_NE(error.find("NoEsta.bmp"), std::string::npos);
   // A file that is not a picture.
   const std::string basura = (carpeta / "Basura.bmp").string();
-  std::FILE* f = std::fopen(basura.c_str(), "wb");
-  std::fputs("BM no es una imagen", f);
-  std::fclose(f);
+  prueba::EscribeBytes(basura, "BM no es una imagen");
   EXPECT_FALSE(otra.cargaImagen(basura, error));
   EXPECT_EQ(otra.pixel(0, 0), kVerdeMesa);
   std::filesystem::remove_all(carpeta);
