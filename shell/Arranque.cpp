@@ -10,7 +10,9 @@
 #include "shell/Conductores.h"
 #include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
+#include "shell/Normas.h"
 #include "shell/Partida.h"
+#include "shell/Personal.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -66,6 +68,8 @@ bool Main() {
 
   // 7. Every position on the table, for this screen.
   CalculaPosicionesMesa();
+  PonAccionBoton(kBotonPersonal, MuestraPersonal);
+  PonAccionBoton(kBotonNormas, MuestraNormas);
   ConectaBotonera();
 
   // 8. The active game, sound and speed.

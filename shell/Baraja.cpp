@@ -15,6 +15,7 @@
 #include "table/Jugada.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/Reparto.h"
 
 int NumerosBaraja = 0;
 Tabla<int, 14> JerarquiaNumero;
@@ -396,6 +397,8 @@ void CargaImagenBaraja() {
 }
 
 void ConfiguraBaraja() {
+  // A set-up left for the next deal is done now.
+  PonBarajaPendiente({});
   if (!PreparaBaraja()) return;
   if (CodigoJuego == kJuegoPoker) LeeFrecuenciasDescarte();
   CargaImagenBaraja();

@@ -23,6 +23,16 @@ constexpr int kErrorAccesoFichero = 75;        // the file cannot be written
 
 constexpr const char* kFicheroGeneral = "NPX31.INI";
 
+// Ranges of the rules kept in the files, as the rules window allows them.
+constexpr int kRestoMinimo = 5;  // RestoInicial, in steps of 5
+constexpr int kRestoMaximo = 995;
+constexpr int kSalidaMinima = 0;  // ApuestaSalida
+constexpr int kSalidaMaxima = 999;
+constexpr int kApuestaMinima = 5;  // ApuestaMaxima, in steps of 5
+constexpr int kApuestaTope = 995;
+constexpr int kLimiteMinimo = 1;  // LimitePartida
+constexpr int kLimiteMaximo = 999;
+
 // The six games, each with its settings file and its history file.
 inline constexpr std::array<int, 6> kCodigosJuego = {
     kJuegoPoker, kJuegoBlackJack, kJuegoTute, kJuegoBrisca, kJuegoSieteYMedia, kJuegoCinquillo};
