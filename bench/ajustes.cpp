@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Pantalla.h"
-#include "shell/Configuracion.h"
 #include "shell/Normas.h"
 #include "shell/Personal.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/Tablas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 

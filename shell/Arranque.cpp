@@ -8,11 +8,11 @@
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
 #include "shell/Conductores.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Normas.h"
 #include "shell/Partida.h"
 #include "shell/Personal.h"
+#include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -70,6 +70,7 @@ bool Main() {
   CalculaPosicionesMesa();
   PonAccionBoton(kBotonPersonal, MuestraPersonal);
   PonAccionBoton(kBotonNormas, MuestraNormas);
+  ConectaCicloDeVida();
   ConectaBotonera();
 
   // 8. The active game, sound and speed.

@@ -2,8 +2,8 @@
 
 #include "platform/Punteros.h"
 #include "platform/Texto.h"
-#include "shell/Configuracion.h"
-#include "shell/Tablas.h"
+#include "state/Configuracion.h"
+#include "state/Tablas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Mesa.h"

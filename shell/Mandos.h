@@ -13,7 +13,7 @@
 
 #include "platform/Superficie.h"
 #include "platform/Ventana.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // Option texts of settings selector 0..34, options 0..15: 22 characters each,
 // filled by the window that shows the selector when it loads. Options start

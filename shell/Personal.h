@@ -12,7 +12,7 @@
 #include "platform/Superficie.h"
 #include "platform/Ventana.h"
 #include "shell/Mandos.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 constexpr int kAnchoPersonal = 779;
 constexpr int kAltoPersonal = 470;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 class Mesa;
 namespace plataforma {

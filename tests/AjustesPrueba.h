@@ -14,7 +14,7 @@
 #include "shell/Mandos.h"
 #include "shell/Normas.h"
 #include "shell/Personal.h"
-#include "shell/Tablas.h"
+#include "state/Tablas.h"
 #include "tests/PartidaPrueba.h"
 
 namespace prueba {

@@ -9,8 +9,8 @@
 #include "platform/Reloj.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Partida.h"
+#include "state/Estado.h"
 #include "table/Botonera.h"
-#include "table/Estado.h"
 #include "tests/AjustesPrueba.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/Sonido.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
-#include "shell/Configuracion.h"
 #include "shell/Mandos.h"
-#include "shell/Tablas.h"
+#include "state/Configuracion.h"
+#include "state/Tablas.h"
 #include "table/Mesa.h"
 #include "tests/MesaPrueba.h"
 

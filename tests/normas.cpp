@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "betting/Dinero.h"
-#include "table/Fichas.h"
 #include "betting/Evaluador.h"
 #include "betting/ManoApuestas.h"
 #include "platform/Ficheros.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Botonera.h"
-#include "table/Estado.h"
+#include "table/Fichas.h"
+#include "table/PreparaJuego.h"
 #include "table/Reparto.h"
 #include "tests/AjustesPrueba.h"
 

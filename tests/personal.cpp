@@ -8,10 +8,10 @@
 
 #include "platform/Punteros.h"
 #include "platform/Superficie.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 #include "table/Botonera.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
 #include "tests/AjustesPrueba.h"
 
 namespace {
