@@ -108,15 +108,10 @@ void DibujaCareta(plataforma::Superficie& careta) {
 void MuestraCareta() {
   plataforma::Ventana careta(kAnchoCareta, kAltoCareta, {"NAIPERAS", false, false});
   DibujaCareta(careta.superficie());
-  // Centred on the screen; a screen smaller than the table's smallest layout
-  // shows every window scaled down, so the centre is taken at that scale.
-  const plataforma::Tamano pantalla = plataforma::TamanoPantalla();
-  const double escala = std::min({1.0, pantalla.ancho / static_cast<double>(kAnchoMinimo),
-                                  pantalla.alto / static_cast<double>(kAltoMinimo)});
-  if (escala > 0) {
-    careta.mueve(static_cast<int>(plataforma::Round((pantalla.ancho / escala - kAnchoCareta) / 2)),
-                 static_cast<int>(plataforma::Round((pantalla.alto / escala - kAltoCareta) / 2)));
-  }
+  // Centred on the screen, in the units every window is laid out in.
+  const plataforma::Tamano pantalla = PantallaEnUnidades();
+  careta.mueve(static_cast<int>(plataforma::Round((pantalla.ancho - kAnchoCareta) / 2.0)),
+               static_cast<int>(plataforma::Round((pantalla.alto - kAltoCareta) / 2.0)));
   careta.muestra();
   careta.refresca();
   // A run starts silent and at normal speed; the general settings read after
@@ -145,6 +140,15 @@ void PreparaCarpetaTrabajo() {
   }
 }
 
+plataforma::Tamano PantallaEnUnidades() {
+  const plataforma::Tamano pantalla = plataforma::TamanoPantalla();
+  const double escala = std::min({1.0, pantalla.ancho / static_cast<double>(kAnchoMinimo),
+                                  pantalla.alto / static_cast<double>(kAltoMinimo)});
+  if (escala <= 0) return pantalla;
+  return {static_cast<int>(plataforma::Round(pantalla.ancho / escala)),
+          static_cast<int>(plataforma::Round(pantalla.alto / escala))};
+}
+
 bool PantallaSuficiente(plataforma::Tamano pantalla) {
   return pantalla.ancho >= kAnchoMinimo;
 }
@@ -162,9 +166,11 @@ std::string TextoResolucion(plataforma::Tamano pantalla) {
 bool CompruebaPantalla() {
   const plataforma::Tamano pantalla = plataforma::TamanoPantalla();
   if (PantallaSuficiente(pantalla)) return true;
-  // The message centres itself on this area until the table is laid out.
-  AnchoMesa = 640;
-  AltoPantalla = 480;
+  // Until the table is laid out the messages centre themselves on the whole
+  // screen, in the units they are drawn in.
+  const plataforma::Tamano unidades = PantallaEnUnidades();
+  AnchoMesa = unidades.ancho;
+  AltoPantalla = unidades.alto;
   MuestraMensaje(kTituloResolucion, TextoResolucion(pantalla), 6, kBotonesSiNo);
   if (!RespuestaMensaje) return false;
   MuestraMensaje(kTituloCambioResolucion, kTextoMesaReducida, 2, kBotonesSalir);

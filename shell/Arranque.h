@@ -41,6 +41,11 @@ void DibujaCareta(plataforma::Superficie& careta);
 // no general settings file. Never reports an error.
 void PreparaCarpetaTrabajo();
 
+// The screen's size in the units windows are laid out in: a screen smaller
+// than the table's smallest layout shows every window scaled down to fit,
+// so it is larger in those units than in pixels.
+plataforma::Tamano PantallaEnUnidades();
+
 // The screen is wide enough for the table without the question.
 bool PantallaSuficiente(plataforma::Tamano pantalla);
 

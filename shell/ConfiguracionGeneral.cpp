@@ -16,17 +16,6 @@ namespace {
 
 constexpr int kLargoLineaGeneral = 125;
 
-// The reader's error step: the number is kept and, unless it is an
-// overflow, shown; reading then goes on with the next statement.
-void TrataErrorGeneral(int numero) {
-  ErrorFichero = numero;
-  if (numero == kErrorDesbordamiento) return;
-  const std::string texto = numero == kErrorFicheroNoEncontrado
-                                ? TextoFicheroNoEncontrado(kFicheroGeneral)
-                                : "IDC ERROR " + std::to_string(numero);
-  MuestraMensaje(kTituloErrorCarga, texto, 3, kBotonesSalir);
-}
-
 bool EscribeConfiguracionGeneral() {
   std::string linea = LineaEnBlanco(kLargoLineaGeneral);
   PonEnColumna(linea, 1, plataforma::Format(CodigoJuego, "00"));
@@ -41,25 +30,23 @@ bool EscribeConfiguracionGeneral() {
 void LeeConfiguracionGeneral() {
   // 1. From here every error goes through the error step.
   ErrorFichero = 0;
+  ErroresLectura errores(kFicheroGeneral, "IDC ERROR ");
 
   // 2. Open the file.
   const std::string ruta = plataforma::Ruta(CarpetaTrabajo, kFicheroGeneral);
   const std::optional<std::string> contenido = plataforma::LeeFichero(ruta);
   if (!contenido) {
-    TrataErrorGeneral(plataforma::Existe(ruta) ? kErrorPermisoDenegado : kErrorFicheroNoEncontrado);
+    errores.Trata(plataforma::Existe(ruta) ? kErrorPermisoDenegado : kErrorFicheroNoEncontrado);
   }
 
   // 3. Read the line; each field that fails keeps its setting's value.
   if (ErrorFichero == 0) {
     LectorLineas lector(*contenido);
     std::string campo;
-    if (!lector.Lee(campo)) TrataErrorGeneral(kErrorFinDeFichero);
-    if (const int error = ConvierteEntero(Columnas(campo, 1, 2), CodigoJuego))
-      TrataErrorGeneral(error);
-    if (const int error = ConvierteBooleano(Columnas(campo, 3, 2), Sonido))
-      TrataErrorGeneral(error);
-    if (const int error = ConvierteEntero(Columnas(campo, 5, 3), VelocidadJuego))
-      TrataErrorGeneral(error);
+    if (!lector.Lee(campo)) errores.Trata(kErrorFinDeFichero);
+    errores.Entero(Columnas(campo, 1, 2), CodigoJuego);
+    errores.Booleano(Columnas(campo, 3, 2), Sonido);
+    errores.Entero(Columnas(campo, 5, 3), VelocidadJuego);
   }
 
   // 4. Into range. (Sonido, a Boolean in memory, is always -1 or 0.)
@@ -67,7 +54,7 @@ void LeeConfiguracionGeneral() {
   if (VelocidadJuego < 0 || VelocidadJuego > 100) VelocidadJuego = 50;
 
   // 5. After any error the file is written anew, which repairs it.
-  if (ErrorFichero != 0 && !EscribeConfiguracionGeneral()) TrataErrorGeneral(kErrorAccesoFichero);
+  if (ErrorFichero != 0 && !EscribeConfiguracionGeneral()) errores.Trata(kErrorAccesoFichero);
 }
 
 bool GrabaConfiguracionGeneral() {

@@ -3,7 +3,6 @@
 // stakes and hands won (28), then one line of 170 columns per completed hand.
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "platform/Ficheros.h"
@@ -60,41 +59,6 @@ std::string TextoDeColumnas(std::string_view linea, int columna, int largo) {
   return plataforma::DesdeCp1252(bytes);
 }
 
-// The reader's error step. Each number is shown once per read: a short or
-// cut file fails in every field that follows, and one message says it all.
-class ErroresLectura {
- public:
-  void Trata(int numero) {
-    ErrorFichero = numero;
-    if (numero == kErrorDesbordamiento || !mostrados_.insert(numero).second) return;
-    const std::string texto = numero == kErrorFicheroNoEncontrado
-                                  ? TextoFicheroNoEncontrado(NombreFicheroJuego(CodigoJuego))
-                                  : "IDCS ERROR " + std::to_string(numero);
-    MuestraMensaje(kTituloErrorCarga, texto, 3, kBotonesSalir);
-  }
-  // A number field; on error the variable keeps its value.
-  void Entero(std::string_view texto, int& destino) {
-    if (const int error = ConvierteEntero(texto, destino)) Trata(error);
-  }
-  void Booleano(std::string_view texto, bool& destino) {
-    if (const int error = ConvierteBooleano(texto, destino)) Trata(error);
-  }
-
- private:
-  std::set<int> mostrados_;
-};
-
-// What a file with no game in progress holds of the saved game.
-void BorraPartidaGuardada() {
-  PartidaEnCurso = false;
-  ManoEnCurso = false;
-  NumeroMano = 0;
-  Fichas = {};
-  Apuestas = {};
-  ManosGanadas = {};
-  RegistroManos.assign(2001, RegistroMano{});
-}
-
 // Every word (blank-separated) with its first letter in upper case and the
 // rest in lower case: "jUAN pérez" gives "Juan Pérez".
 std::string CapitalizaNombre(std::string_view nombre) {
@@ -109,15 +73,33 @@ std::string CapitalizaNombre(std::string_view nombre) {
   return salida;
 }
 
+// The bytes hold no control character.
+bool SinControles(std::string_view bytes) {
+  return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
+}
+
 void LeeCabecera(const std::string& linea, ErroresLectura& errores) {
   for (int p = 1; p <= 4; ++p) {
     const int b = BaseAsiento(p);
-    Nombres[p] = plataforma::Trim(plataforma::DesdeCp1252(Columnas(linea, b + 1, kLargoNombre)));
-    NivelJuego[p] = ValorNumerico(Columnas(linea, b + 10, 3));
-    EstadoJugador[p] = ValorNumerico(Columnas(linea, b + 13, 1));
-    VisibilidadCartas[p] = ValorNumerico(Columnas(linea, b + 14, 1));
-    ControlJuego[p] = ValorNumerico(Columnas(linea, b + 15, 1));
-    CaracterJugador[p] = ValorNumerico(Columnas(linea, b + 16, 1));
+    // A seat field whose columns the line does not reach keeps the value it
+    // had, the game's default; so does a name with control characters,
+    // which only a damaged file holds.
+    const std::string nombre = Columnas(linea, b + 1, kLargoNombre);
+    if (!nombre.empty() && SinControles(nombre)) {
+      Nombres[p] = plataforma::Trim(plataforma::DesdeCp1252(nombre));
+    }
+    const auto numero = [&linea](int columna, int cuantas, int& valor) {
+      if (static_cast<int>(linea.size()) >= columna)
+        valor = ValorNumerico(Columnas(linea, columna, cuantas));
+    };
+    numero(b + 10, 3, NivelJuego[p]);
+    numero(b + 13, 1, EstadoJugador[p]);
+    numero(b + 14, 1, VisibilidadCartas[p]);
+    numero(b + 15, 1, ControlJuego[p]);
+    numero(b + 16, 1, CaracterJugador[p]);
   }
   errores.Booleano(Columnas(linea, 65, 2), PausaEntreJugadas);
   errores.Entero(Columnas(linea, 67, 2), ModalidadJuego);
@@ -185,10 +167,10 @@ void AcotaValores() {
     NumJugadores = activos >= 2 ? activos : 4;
   }
   if ((ModalidadJuego != 1 && ModalidadJuego != 2) || NumJugadores != 4) ModalidadJuego = 1;
-  RestoInicial = std::clamp(RestoInicial, kRestoMinimo, kRestoMaximo);
-  ApuestaSalida = std::clamp(ApuestaSalida, kSalidaMinima, kSalidaMaxima);
-  ApuestaMaxima = std::clamp(ApuestaMaxima, kApuestaMinima, kApuestaTope);
-  LimitePartida = std::clamp(LimitePartida, kLimiteMinimo, kLimiteMaximo);
+  RestoInicial = kLimitesRestoInicial.Acota(RestoInicial);
+  ApuestaSalida = kLimitesApuestaSalida.Acota(ApuestaSalida);
+  ApuestaMaxima = kLimitesApuestaMaxima.Acota(ApuestaMaxima);
+  LimitePartida = kLimitesLimitePartida.Acota(LimitePartida);
   if (PasoSentido != 1 && PasoSentido != -1) PasoSentido = SentidoJuego == 2 ? -1 : 1;
   // Seat 0 means "none yet": a game in progress needs a starter, and in
   // Siete y media a banker (the other games have none or set it each hand).
@@ -331,7 +313,7 @@ void ValoresPorDefectoJuego() {
 void LeeConfiguracionJuego() {
   // 1. From here every error goes through the error step.
   ErrorFichero = 0;
-  ErroresLectura errores;
+  ErroresLectura errores(NombreFicheroJuego(CodigoJuego), "IDCS ERROR ");
 
   // 2. Open the active game's file.
   const std::string ruta = RutaFicheroJuego();
@@ -346,8 +328,10 @@ void LeeConfiguracionJuego() {
     BorraPartidaGuardada();
     if (falta && !EscribeConfiguracionJuego()) errores.Trata(kErrorAccesoFichero);
   } else {
-    // 4-8. The lines in order. The saved game starts empty, so that a field
-    // that fails never keeps a value of another game.
+    // 4-8. The lines in order. The game's defaults and an empty saved game
+    // come first, so that a field that fails keeps its default, never a
+    // value of another game or of the blank start-up state.
+    ValoresPorDefectoJuego();
     BorraPartidaGuardada();
     LectorLineas lector(*contenido);
     std::string linea;

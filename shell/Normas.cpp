@@ -53,13 +53,13 @@ struct Limites {
 Limites LimitesDe(int indice) {
   switch (indice) {
     case kSpinResto:
-      return {&RestoInicial, kRestoMinimo, kRestoMaximo, 5};
+      return {&RestoInicial, kLimitesRestoInicial.Minimo, kLimitesRestoInicial.Maximo, 5};
     case kSpinSalida:
-      return {&ApuestaSalida, kSalidaMinima, kSalidaMaxima, 1};
+      return {&ApuestaSalida, kLimitesApuestaSalida.Minimo, kLimitesApuestaSalida.Maximo, 1};
     case kSpinApuesta:
-      return {&ApuestaMaxima, kApuestaMinima, kApuestaTope, 5};
+      return {&ApuestaMaxima, kLimitesApuestaMaxima.Minimo, kLimitesApuestaMaxima.Maximo, 5};
     default:
-      return {&LimitePartida, kLimiteMinimo, kLimiteMaximo, 1};
+      return {&LimitePartida, kLimitesLimitePartida.Minimo, kLimitesLimitePartida.Maximo, 1};
   }
 }
 

@@ -93,11 +93,10 @@ void ComienzaPartida() {
   LimpiaMesaParaPartida();
 
   // 3 and 5. Nothing of the game before, its hands won included (before the
-  // draw, so that a game saved during it does not carry them).
-  NumeroMano = 0;
-  ManoEnCurso = false;
-  RegistroManos.assign(2001, RegistroMano{});
-  ManosGanadas = {};
+  // draw, so that a game saved during it does not carry them); the new game
+  // stays in progress.
+  BorraPartidaGuardada();
+  PartidaEnCurso = true;
   OrdenManual = false;
   RondaApuestas = false;
   TuteCantado = false;
@@ -173,11 +172,6 @@ void TerminaPrograma() {
 }
 
 }  // namespace
-
-bool EsJuegoDeApuestas() {
-  return CodigoJuego == kJuegoPoker || CodigoJuego == kJuegoBlackJack ||
-         CodigoJuego == kJuegoSieteYMedia;
-}
 
 void IniciaJuego() {
   if (AplazaSiHayPartida(IniciaJuego)) return;

@@ -32,9 +32,6 @@ void SorteaJugadorInicial();
 bool ConfirmaAbandonarPartida();
 bool ConfirmaPosponerPartida();
 
-// Póker, Black Jack and Siete y media: the games played with chips.
-bool EsJuegoDeApuestas();
-
 // The exit: asks while a game is in progress, undoes the stakes of the hand
 // in the betting games, writes both settings files and ends the program once
 // the running game (if any) has unwound.

@@ -1,5 +1,8 @@
 #include "state/Configuracion.h"
 
+#include "state/Dinero.h"
+#include "state/Estado.h"
+
 std::string CarpetaTrabajo;
 std::string SaltoLinea = "\r\n";
 bool AvisoInicial = false;
@@ -22,7 +25,7 @@ int LimitePartida = 0;
 
 Tabla<int, 5> ManosGanadas;
 
-std::vector<RegistroMano> RegistroManos(2001);
+std::vector<RegistroMano> RegistroManos(kRegistrosManos);
 
 RegistroMano& RegistroDeMano(int numero) {
   if (numero < 0) numero = 0;
@@ -48,5 +51,15 @@ void ReiniciaConfiguracion() {
   VentanaInformacion = 1;
   RestoInicial = ApuestaSalida = ApuestaMaxima = LimitePartida = 0;
   ManosGanadas = {};
-  RegistroManos.assign(2001, RegistroMano{});
+  RegistroManos.assign(kRegistrosManos, RegistroMano{});
+}
+
+void BorraPartidaGuardada() {
+  PartidaEnCurso = false;
+  ManoEnCurso = false;
+  NumeroMano = 0;
+  Fichas = {};
+  Apuestas = {};
+  ManosGanadas = {};
+  RegistroManos.assign(kRegistrosManos, RegistroMano{});
 }

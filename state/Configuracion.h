@@ -3,6 +3,7 @@
 // to the settings files; edited in the settings windows.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ extern int ApuestaSalida;       // Póker ante
 extern int ApuestaMaxima;       // most one seat may stake in one hand, 5..995
 extern int LimitePartida;       // hands to win a game of Tute, Brisca or Cinquillo
 
+// The range of a numeric rule, as the rules window allows it; the settings
+// reader brings a value from a file into it too.
+struct LimitesNorma {
+  int Minimo;
+  int Maximo;
+  constexpr int Acota(int valor) const { return std::clamp(valor, Minimo, Maximo); }
+};
+inline constexpr LimitesNorma kLimitesRestoInicial = {5, 995};
+inline constexpr LimitesNorma kLimitesApuestaSalida = {0, 999};
+inline constexpr LimitesNorma kLimitesApuestaMaxima = {5, 995};
+inline constexpr LimitesNorma kLimitesLimitePartida = {1, 999};
+
 // ---------------------------------------------------------------- the game in progress
 extern Tabla<int, 5> ManosGanadas;  // hands won per seat (pairs play: per pair 1..2)
 
@@ -44,12 +57,20 @@ struct RegistroMano {
   int Importe = 0;               // one amount: the pot, the banker's gain
 };
 
+// Records of an empty hand log: hand 0 (no hand) and hands 1..2000.
+constexpr int kRegistrosManos = 2001;
+
 // The hand log, indexed by hand number (record 0 is no hand). It holds at
-// least 2001 records and grows when a long game needs more.
+// least kRegistrosManos records and grows when a long game needs more.
 extern std::vector<RegistroMano> RegistroManos;
 
 // The record of hand `numero`, growing the log when needed.
 RegistroMano& RegistroDeMano(int numero);
+
+// Erases the saved game, as a file with no game in progress holds it: no
+// game or hand in progress, no hand played, no chips or stakes, no hands
+// won and an empty hand log.
+void BorraPartidaGuardada();
 
 // Erases everything above and sets the defaults of a fresh start.
 void ReiniciaConfiguracion();

@@ -57,6 +57,27 @@ int PosicionEncontrada = 0;
 bool ManoBlanda = false;
 bool ManoDura = false;
 
+bool EsJuegoDeApuestas() {
+  return CodigoJuego == kJuegoPoker || CodigoJuego == kJuegoBlackJack ||
+         CodigoJuego == kJuegoSieteYMedia;
+}
+
+bool EsJuegoDeBanca() {
+  return CodigoJuego == kJuegoBlackJack || CodigoJuego == kJuegoSieteYMedia;
+}
+
+bool EsJuegoDeBazas() {
+  return CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca;
+}
+
+bool EsJuegoDeManos() {
+  return CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca || CodigoJuego == kJuegoCinquillo;
+}
+
+bool EsBlackJack() {
+  return CodigoJuego == kJuegoBlackJack;
+}
+
 void ReiniciaEstado() {
   Nombres = {};
   EstadoJugador = {};

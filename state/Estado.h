@@ -31,6 +31,13 @@ inline bool EsCodigoJuego(int codigo) {
   return std::find(kCodigosJuego.begin(), kCodigosJuego.end(), codigo) != kCodigosJuego.end();
 }
 
+// The kinds of the active game (CodigoJuego):
+bool EsJuegoDeApuestas();  // played with chips: Póker, Black Jack and Siete y media
+bool EsJuegoDeBanca();     // played against a banker: Black Jack and Siete y media
+bool EsJuegoDeBazas();     // played in tricks: Tute and Brisca
+bool EsJuegoDeManos();     // won by hands: Tute, Brisca and Cinquillo
+bool EsBlackJack();
+
 // Fields of a card in Cartas(seat, series, slot, field).
 constexpr int kCampoPalo = 1;    // suit 1..4, 5 joker, 0 empty slot
 constexpr int kCampoNumero = 2;  // 1..13, 91 or 92 for a joker

@@ -48,10 +48,6 @@ const plataforma::Fuente& FuenteBoton() {
   return fuente;
 }
 
-bool EsJuegoDeBanca() {
-  return CodigoJuego == kJuegoBlackJack || CodigoJuego == kJuegoSieteYMedia;
-}
-
 bool Horizontal(int Jugador) {
   return Jugador == 2 || Jugador == 4;
 }

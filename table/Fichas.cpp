@@ -42,10 +42,6 @@ long long ValorTexto(const std::string& texto) {
   return plataforma::LeeEntero(texto, valor) ? valor : 0;
 }
 
-bool EsJuegoDeBazas() {
-  return CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca;
-}
-
 // A sunken frame: dark from (x, y), light one pixel right and down.
 void MarcoHundido(plataforma::Superficie& s, int x, int y, int ancho, int alto) {
   s.marco(x, y, x + ancho, y + alto, kMarcoOscuro);

@@ -8,6 +8,7 @@
 #include "platform/Reloj.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
+#include "state/LineasFichero.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Mensajes.h"
@@ -22,13 +23,6 @@ constexpr int kColumnaPerdedor[] = {0, 55, 64, 73};
 constexpr int kColumnaValorPerdedor[] = {0, 82, 87, 92};
 constexpr int kColumnaModalidad = 97;
 
-// Writes `texto` (UTF-8) over the characters of `registro` from column `columna`.
-void PonEnColumna(std::string& registro, int columna, const std::string& texto) {
-  const int largo = plataforma::Len(texto);
-  registro =
-      plataforma::Left(registro, columna - 1) + texto + plataforma::Mid(registro, columna + largo);
-}
-
 // A value in its 5 columns, right-aligned; values that would not fit are
 // held at the widest that does.
 std::string TextoValor(int valor) {
@@ -36,12 +30,11 @@ std::string TextoValor(int valor) {
   return plataforma::Format(std::to_string(valor), "@@@@@");
 }
 
-// The record's bytes are a record: CR LF at its end and nowhere else, a
-// date and time of digits and a pairs mark.
-bool RegistroValido(std::string_view linea) {
-  if (linea.size() != static_cast<std::size_t>(kLargoLineaHistorico)) return false;
-  if (linea.substr(kLargoRegistroHistorico) != "\r\n") return false;
-  const std::string_view registro = linea.substr(0, kLargoRegistroHistorico);
+// A line of the file (its line end taken off, a short one padded with
+// blanks) is a record: 180 characters with no line break inside, a date and
+// time of digits and a pairs mark.
+bool RegistroValido(std::string_view registro) {
+  if (registro.size() != static_cast<std::size_t>(kLargoRegistroHistorico)) return false;
   if (registro.find_first_of("\r\n") != std::string_view::npos) return false;
   for (int i = 0; i < 12; ++i) {
     if (!std::isdigit(static_cast<unsigned char>(registro[static_cast<std::size_t>(i)])))
@@ -70,10 +63,6 @@ RegistroHistorico DesglosaRegistro(std::string_view linea) {
 
 std::string RutaHistorico() {
   return plataforma::Ruta(CarpetaTrabajo, NombreFicheroHistorico(CodigoJuego));
-}
-
-bool EsJuegoDeManos() {
-  return CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca || CodigoJuego == kJuegoCinquillo;
 }
 
 // The winners and losers of the game that ends, as the record holds them.
@@ -121,8 +110,13 @@ std::string FormaRegistroHistorico(const plataforma::FechaHora& fecha,
                                    const std::vector<int>& ValoresGanadores,
                                    const std::vector<std::string>& Perdedores,
                                    const std::vector<int>& ValoresPerdedores, bool Parejas) {
+  // Built in the file's bytes (one column per byte), names cut to their
+  // columns first.
+  const auto nombre = [](const std::string& texto) {
+    return plataforma::ACp1252(plataforma::AjustaIzquierda(texto, kLargoNombreHistorico));
+  };
   // 1. Blanks.
-  std::string registro(static_cast<std::size_t>(kLargoRegistroHistorico), ' ');
+  std::string registro = LineaEnBlanco(kLargoRegistroHistorico);
   // 2. Date and time, yyyymmddhhmm.
   PonEnColumna(registro, 1,
                plataforma::Format(fecha.anio, "0000") + plataforma::Format(fecha.mes, "00") +
@@ -131,22 +125,16 @@ std::string FormaRegistroHistorico(const plataforma::FechaHora& fecha,
   // 3. Up to three names and values on each side.
   for (int i = 1; i <= 3; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
-    if (k < Ganadores.size()) {
-      PonEnColumna(registro, kColumnaGanador[i],
-                   plataforma::AjustaIzquierda(Ganadores[k], kLargoNombreHistorico));
-    }
+    if (k < Ganadores.size()) PonEnColumna(registro, kColumnaGanador[i], nombre(Ganadores[k]));
     if (k < ValoresGanadores.size())
       PonEnColumna(registro, kColumnaValorGanador[i], TextoValor(ValoresGanadores[k]));
-    if (k < Perdedores.size()) {
-      PonEnColumna(registro, kColumnaPerdedor[i],
-                   plataforma::AjustaIzquierda(Perdedores[k], kLargoNombreHistorico));
-    }
+    if (k < Perdedores.size()) PonEnColumna(registro, kColumnaPerdedor[i], nombre(Perdedores[k]));
     if (k < ValoresPerdedores.size())
       PonEnColumna(registro, kColumnaValorPerdedor[i], TextoValor(ValoresPerdedores[k]));
   }
   // 4. The pairs mark.
   PonEnColumna(registro, kColumnaModalidad, Parejas ? "2" : "1");
-  return registro;
+  return plataforma::DesdeCp1252(registro);
 }
 
 void ActualizaHistorico(const std::vector<std::string>& Ganadores,
@@ -155,18 +143,23 @@ void ActualizaHistorico(const std::vector<std::string>& Ganadores,
                         const std::vector<int>& ValoresPerdedores, bool Parejas) {
   const std::string registro = plataforma::ACp1252(FormaRegistroHistorico(
       plataforma::Ahora(), Ganadores, ValoresGanadores, Perdedores, ValoresPerdedores, Parejas));
-  // 5. A record cut short at the end of the file is completed with blanks
-  // and its line end, so that the new one starts where a record starts (the
-  // reader leaves out the completed one unless it lost only blanks).
+  // 5. A last line without its line end (a record cut short) is completed
+  // with blanks and a CR LF, so that the new record starts a line of its own
+  // (the reader keeps the completed one when it lost only blanks).
   const std::string ruta = RutaHistorico();
   std::string bytes;
-  if (const std::optional<std::string> actual = plataforma::LeeFichero(ruta)) {
-    const std::size_t resto = actual->size() % kLargoLineaHistorico;
-    if (resto > 0 && resto <= static_cast<std::size_t>(kLargoRegistroHistorico)) {
-      bytes.assign(static_cast<std::size_t>(kLargoRegistroHistorico) - resto, ' ');
-      bytes += "\r\n";
-    } else if (resto > 0) {
+  if (const std::optional<std::string> actual = plataforma::LeeFichero(ruta);
+      actual && !actual->empty() && actual->back() != '\n') {
+    if (actual->back() == '\r') {
       bytes = "\n";
+    } else {
+      const std::size_t posicion = actual->find_last_of('\n');
+      const std::size_t inicio = posicion == std::string::npos ? 0 : posicion + 1;
+      const std::size_t largo = actual->size() - inicio;
+      if (largo < static_cast<std::size_t>(kLargoRegistroHistorico)) {
+        bytes.assign(static_cast<std::size_t>(kLargoRegistroHistorico) - largo, ' ');
+      }
+      bytes += "\r\n";
     }
   }
   bytes += registro + "\r\n";
@@ -178,10 +171,19 @@ std::vector<RegistroHistorico> LeeHistorico(int codigo) {
   const std::optional<std::string> contenido =
       plataforma::LeeFichero(plataforma::Ruta(CarpetaTrabajo, NombreFicheroHistorico(codigo)));
   if (!contenido) return registros;
+  // Record by record along the line ends (CR LF, or LF alone), so that one
+  // record of the wrong length loses no other; the file is only read.
   const std::string_view todo = *contenido;
-  const auto largo = static_cast<std::size_t>(kLargoLineaHistorico);
-  for (std::size_t inicio = 0; inicio + largo <= todo.size(); inicio += largo) {
-    const std::string_view linea = todo.substr(inicio, largo);
+  for (std::size_t inicio = 0; inicio < todo.size();) {
+    std::size_t fin = todo.find('\n', inicio);
+    if (fin == std::string_view::npos) fin = todo.size();
+    std::string linea(todo.substr(inicio, fin - inicio));
+    inicio = fin + 1;
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    // An editor may have stripped the trailing blanks.
+    if (linea.size() < static_cast<std::size_t>(kLargoRegistroHistorico)) {
+      linea.resize(static_cast<std::size_t>(kLargoRegistroHistorico), ' ');
+    }
     if (RegistroValido(linea)) registros.push_back(DesglosaRegistro(linea));
   }
   return registros;

@@ -41,18 +41,19 @@ std::string FormaRegistroHistorico(const plataforma::FechaHora& fecha,
                                    const std::vector<int>& ValoresPerdedores, bool Parejas);
 
 // Appends the record of a game ending now to the active game's history file,
-// in one write. A file whose end is not a record boundary (a record cut
-// short) is first completed to one, so the new record starts on a boundary
+// in one write. A last line without its line end (a record cut short) is
+// first completed with blanks and a CR LF, so the new record starts a line
 // of its own. A file that cannot be written stays as it was; nothing is said.
 void ActualizaHistorico(const std::vector<std::string>& Ganadores,
                         const std::vector<int>& ValoresGanadores,
                         const std::vector<std::string>& Perdedores,
                         const std::vector<int>& ValoresPerdedores, bool Parejas);
 
-// The records of game `codigo`'s history file, oldest first: whole records
-// of 182 characters read from the start; a record that is cut short at the
-// end, lacks its CR LF, has a line break inside, or whose date, time or
-// pairs mark is not one is left out. A missing file is an empty history.
+// The records of game `codigo`'s history file, oldest first, one per line
+// (CR LF or LF ends): a line short of 180 characters (trailing blanks lost)
+// is padded with blanks; a longer one, one with a line break inside, or one
+// whose date, time or pairs mark is not one is left out. A missing file is
+// an empty history. Reading never changes the file.
 std::vector<RegistroHistorico> LeeHistorico(int codigo);
 
 // The end of a game other than Black Jack, GanadorPartida being set: the

@@ -38,10 +38,6 @@ namespace {
 constexpr int kMaxMazo = 312;
 constexpr int kNumeroComodin = 90;  // jokers are numbered 91 and 92
 
-bool EsBlackJack() {
-  return CodigoJuego == kJuegoBlackJack;
-}
-
 // A random position Desde + 1 .. Desde + Cuantas of the stock that holds no
 // card yet, drawn again and again until it is free.
 int PosicionLibre(int Desde, int Cuantas) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Ficheros.h"
 #include "platform/Pantalla.h"
@@ -19,6 +20,8 @@
 #include "platform/Superficie.h"
 #include "shell/Arranque.h"
 #include "state/Configuracion.h"
+#include "table/Geometria.h"
+#include "table/Mensajes.h"
 
 namespace {
 
@@ -221,6 +224,35 @@ TEST(Pantalla, LaPreguntaNombraElTamanoActual) {
   for (const Caso& c : casos) {
     EXPECT_NE(TextoResolucion(c.pantalla).find(c.tamano), std::string::npos) << c.tamano;
   }
+}
+
+// On a narrow screen every window is shown scaled down: the two messages of
+// the check are centred on the whole screen in the units they are drawn in.
+TEST(Pantalla, LosAvisosSeCentranEnLaPantallaReducida) {
+  struct Caso {
+    plataforma::Tamano pantalla;
+    int centroX;  // in layout units
+    int centroY;
+  };
+  const Caso casos[] = {{{640, 480}, 400, 300}, {{720, 400}, 540, 300}, {{600, 800}, 400, 533}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.pantalla.ancho) + "x" + std::to_string(c.pantalla.alto));
+    plataforma::PonPantallaDePrueba(c.pantalla);
+    std::vector<std::string> titulos;
+    DesviaMensajes([&](const std::string& titulo, const std::string&, int lineas, int botones) {
+      titulos.push_back(titulo);
+      const DisposicionMensaje d = CalculaDisposicionMensaje(lineas, botones);
+      EXPECT_NEAR(d.izquierda + d.ancho / 2.0, c.centroX, 1.0) << titulo;
+      EXPECT_NEAR(d.arriba + d.alto / 2.0, c.centroY, 1.0) << titulo;
+      return botones == kBotonesSiNo ? BotonMensaje::Si : BotonMensaje::Salir;
+    });
+    EXPECT_TRUE(CompruebaPantalla());
+    EXPECT_EQ(titulos.size(), 2u);
+  }
+  DesviaMensajes({});
+  plataforma::PonPantallaDePrueba({0, 0});
+  AnchoMesa = kAnchoMinimo - kAnchoBotonera;
+  AltoPantalla = kAltoMinimo;
 }
 
 // ---------------------------------------------------------------- splash

@@ -118,7 +118,7 @@ TEST_F(FicheroGeneral, SinFicheroSeAvisaUnaVezYSeCreaConLosValoresDeArranque) {
   }
 }
 
-TEST_F(FicheroGeneral, UnFicheroDanadoAvisaPorCadaCampoConservaLoLeidoYSeRepara) {
+TEST_F(FicheroGeneral, UnFicheroDanadoAvisaCadaErrorUnaVezConservaLoLeidoYSeRepara) {
   struct Caso {
     std::string nombre;
     std::string bytes;
@@ -127,21 +127,17 @@ TEST_F(FicheroGeneral, UnFicheroDanadoAvisaPorCadaCampoConservaLoLeidoYSeRepara)
     bool sonido;
     int velocidad;
   };
-  // Before each read: Brisca, sound on, speed 30.
+  // Before each read: Brisca, sound on, speed 30. Each error number is told
+  // once per read, however many fields fail with it.
   const std::vector<Caso> casos = {
-      {"empty", "", {"IDC ERROR 62", "IDC ERROR 13", "IDC ERROR 13", "IDC ERROR 13"}, 58, true, 30},
-      {"blank line", "\r\n", {"IDC ERROR 13", "IDC ERROR 13", "IDC ERROR 13"}, 58, true, 30},
+      {"empty", "", {"IDC ERROR 62", "IDC ERROR 13"}, 58, true, 30},
+      {"blank line", "\r\n", {"IDC ERROR 13"}, 58, true, 30},
       {"letters in the game", Linea("3x0 100"), {"IDC ERROR 13"}, 58, false, 100},
       {"letters in the sound", Linea("31ab100"), {"IDC ERROR 13"}, 31, true, 100},
       {"letters in the speed", Linea("31-1a00"), {"IDC ERROR 13"}, 31, true, 30},
       {"cut short", Linea("31-1"), {"IDC ERROR 13"}, 31, true, 30},
       {"no quotes", "70-1080\r\n", {}, 70, true, 80},  // still readable
-      {"no quotes, bad",
-       "garbage\x01\xff",
-       {"IDC ERROR 13", "IDC ERROR 13", "IDC ERROR 13"},
-       58,
-       true,
-       30},
+      {"no quotes, bad", "garbage\x01\xff", {"IDC ERROR 13"}, 58, true, 30},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

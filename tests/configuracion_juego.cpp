@@ -456,23 +456,56 @@ TEST_F(FicheroJuego, UnNivelConLetrasValeCeroYUnaReglaConLetrasAvisaYConservaSuV
   EXPECT_EQ(Lee("NPX0131.INI"), fichero);  // a damaged file is not rewritten
 }
 
-TEST_F(FicheroJuego, UnFicheroVacioAvisaSinRomperNadaYSeDejaComoEsta) {
-  Escribe("NPX0131.INI", "");
-  PartidaDePrueba(kJuegoPoker, 2);
-  LeeConfiguracionJuego();
-  // Each error once: the end of the file, and the fields that then hold nothing.
-  EXPECT_EQ(Textos(), (std::vector<std::string>{"IDCS ERROR 62", "IDCS ERROR 13"}));
-  EXPECT_FALSE(PartidaEnCurso);
-  EXPECT_EQ(NumeroMano, 0);
-  for (int p = 1; p <= 4; ++p) {
-    EXPECT_EQ(EstadoJugador[p], 1);
-    EXPECT_EQ(NivelJuego[p], 0);
-    EXPECT_EQ(CaracterJugador[p], 2);
+TEST_F(FicheroJuego, UnFicheroVacioODanadoDaLosValoresPorDefectoYSeDejaComoEsta) {
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    std::vector<std::string> avisos;  // each error once
+  };
+  const Caso casos[] = {
+      {"empty", "", {"IDCS ERROR 62", "IDCS ERROR 13"}},
+      {"one blank line", "\r\n", {"IDCS ERROR 13", "IDCS ERROR 62"}},
+      {"garbled", std::string("\x01\x7f\xfe\xff\x02", 5), {"IDCS ERROR 13", "IDCS ERROR 62"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escribe("NPX5131.INI", c.bytes);
+    // Another game in memory, none of whose values may survive the read.
+    PartidaDePrueba(kJuegoTute, 2);
+    mensajes.clear();
+    LeeConfiguracionJuego();
+    EXPECT_EQ(Textos(), c.avisos);
+    EXPECT_FALSE(PartidaEnCurso);
+    EXPECT_EQ(NumeroMano, 0);
+    EXPECT_EQ(Fichas[1][1], 0);
+    EXPECT_EQ(ManosGanadas[1], 0);
+    // The game's defaults: named seats, the user at seat 4, the usual rules.
+    EXPECT_EQ(Nombres, (Tabla<std::string, 5>{"", "Jugador1", "Jugador2", "Jugador3", "Jugador4"}));
+    EXPECT_EQ(NivelJuego, (Tabla<int, 5>{0, 50, 50, 50, 100}));
+    EXPECT_EQ(ControlJuego, (Tabla<int, 5>{0, 1, 1, 1, 2}));
+    EXPECT_EQ(VisibilidadCartas, (Tabla<int, 5>{0, 1, 1, 1, 2}));
+    EXPECT_EQ(CaracterJugador, (Tabla<int, 5>{0, 2, 3, 1, 2}));
+    EXPECT_EQ(EstadoJugador, (Tabla<int, 5>{0, 1, 1, 1, 1}));
+    EXPECT_TRUE(PausaEntreJugadas);
+    EXPECT_EQ(NumJugadores, 4);
+    EXPECT_EQ(SentidoJuego, 1);
+    EXPECT_EQ(LimitePartida, 3);
+    EXPECT_EQ(RestoInicial, 200);
+    EXPECT_EQ(ApuestaMaxima, 25);
+    // A damaged file is not rewritten by reading it.
+    EXPECT_EQ(Lee("NPX5131.INI"), c.bytes);
+
+    // The exit writes the defaults file, which reads back unchanged.
+    const Instantanea leido = Toma(0);
+    ASSERT_TRUE(GrabaConfiguracionJuego());
+    EXPECT_EQ(Lee("NPX5131.INI"), prueba::FicheroPorDefecto());
+    Olvida();
+    CodigoJuego = kJuegoTute;
+    mensajes.clear();
+    LeeConfiguracionJuego();
+    EXPECT_TRUE(mensajes.empty());
+    EsperaIgual(Toma(0), leido);
   }
-  EXPECT_EQ(Fichas[1][1], 0);  // nothing of the game that was in memory
-  EXPECT_EQ(ManosGanadas[1], 0);
-  EXPECT_EQ(Lee("NPX0131.INI"), "");
-  EXPECT_TRUE(std::filesystem::exists(Ruta("NPX0131.INI")));
 }
 
 TEST_F(FicheroJuego, UnFicheroCortadoEnMitadDeUnaManoConservaLoAnteriorYNoSeToca) {

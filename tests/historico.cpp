@@ -246,7 +246,7 @@ TEST_F(Historico, UnFinalEstropeadoSeIgnoraYNoDanaLoQueSeAnade) {
   struct Caso {
     const char* nombre;
     std::string cola;  // what follows the first whole record
-    bool recuperada;   // the tail, completed, is a record again (it lost only blanks)
+    bool recuperada;   // the tail is a record (it lost only blanks or its line end)
   };
   const Caso casos[] = {
       {"registro sin CR LF", dos, true},
@@ -260,15 +260,17 @@ TEST_F(Historico, UnFinalEstropeadoSeIgnoraYNoDanaLoQueSeAnade) {
     SCOPED_TRACE(c.nombre);
     const std::string nombre = NombreFicheroHistorico(kJuegoTute);
     Escribe(nombre, uno + "\r\n" + c.cola);
-    // Read: the whole record only.
+    // Read: the whole record, and the tail when it lost only blanks.
     auto registros = LeeHistorico(kJuegoTute);
-    ASSERT_EQ(registros.size(), 1u);
+    ASSERT_EQ(registros.size(), c.recuperada ? 2u : 1u);
     EXPECT_EQ(plataforma::Trim(registros[0].Ganadores[1]), "Ana");
 
     // The next game starts on a record boundary of its own.
     ActualizaHistorico({"Nuevo"}, {4}, {"Viejo"}, {1}, false);
     const std::string fichero = Lee(nombre);
-    EXPECT_EQ(fichero.size() % 182, 0u);
+    // The new record starts a line of its own.
+    ASSERT_GT(fichero.size(), 182u);
+    EXPECT_EQ(fichero[fichero.size() - 183], '\n');
     EXPECT_EQ(fichero.substr(0, 182), uno + "\r\n");
     registros = LeeHistorico(kJuegoTute);
     ASSERT_EQ(registros.size(), c.recuperada ? 3u : 2u);
@@ -297,6 +299,70 @@ TEST_F(Historico, RegistrosDanadosEnMedioSeSaltan) {
   Escribe(NombreFicheroHistorico(kJuegoTute), bueno + sinFecha + sinModalidad + conSalto + bueno);
   EXPECT_EQ(LeeHistorico(kJuegoTute).size(), 2u);
   EXPECT_TRUE(LeeHistorico(kJuegoCinquillo).empty());
+}
+
+// One record of the wrong length, other line ends or lost blanks hide no
+// other record; reading leaves the file as it is, and a game added after it
+// lands on a line of its own.
+TEST_F(Historico, CadaLineaEsUnRegistroAunqueOtraTengaMalSuLargo) {
+  const auto registro = [](const std::string& ganador) {
+    return plataforma::ACp1252(FormaRegistroHistorico(kFecha, {ganador}, {2}, {"Eva"}, {1}, false));
+  };
+  const std::string ana = registro("Ana");
+  const std::string luis = registro("Luis");
+  const std::string rosa = registro("Rosa");
+  const auto sinBlancosFinales = [](std::string r) {
+    return r.substr(0, r.find_last_not_of(' ') + 1);
+  };
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    std::vector<std::string> ganadores;  // of the records listed, in order
+  };
+  const Caso casos[] = {
+      {"un registro un byte corto",
+       ana + "\r\n" + luis.substr(0, 179) + "\r\n" + rosa + "\r\n",
+       {"Ana", "Luis", "Rosa"}},
+      {"un registro un byte largo",
+       ana + "\r\n" + luis.substr(0, 30) + "x" + luis.substr(30) + "\r\n" + rosa + "\r\n",
+       {"Ana", "Rosa"}},
+      {"fines de línea LF", ana + "\n" + luis + "\n" + rosa + "\n", {"Ana", "Luis", "Rosa"}},
+      {"blancos finales quitados",
+       sinBlancosFinales(ana) + "\r\n" + sinBlancosFinales(luis) + "\r\n" +
+           sinBlancosFinales(rosa) + "\r\n",
+       {"Ana", "Luis", "Rosa"}},
+      {"blancos quitados y LF",
+       sinBlancosFinales(ana) + "\n" + sinBlancosFinales(luis),
+       {"Ana", "Luis"}},
+      {"último registro cortado",
+       ana + "\r\n" + luis + "\r\n" + rosa.substr(0, 60),
+       {"Ana", "Luis"}},
+  };
+  const std::string nombre = NombreFicheroHistorico(kJuegoTute);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escribe(nombre, c.bytes);
+    const auto ganadores = [] {
+      std::vector<std::string> lista;
+      for (const RegistroHistorico& r : LeeHistorico(kJuegoTute))
+        lista.push_back(plataforma::Trim(r.Ganadores[1]));
+      return lista;
+    };
+    EXPECT_EQ(ganadores(), c.ganadores);
+    EXPECT_EQ(Fichero(), c.bytes);
+
+    ActualizaHistorico({"Nuevo"}, {4}, {"Viejo"}, {1}, false);
+    const std::string fichero = Fichero();
+    ASSERT_EQ(fichero.substr(0, c.bytes.size()), c.bytes);
+    // Whatever the file ended with, the new record is a whole line of its own.
+    const std::size_t inicio = fichero.size() - 182;
+    EXPECT_EQ(fichero[inicio - 1], '\n');
+    EXPECT_EQ(fichero.substr(inicio + 12, 9), "Nuevo    ");
+    EXPECT_EQ(fichero.substr(fichero.size() - 2), "\r\n");
+    std::vector<std::string> esperados = c.ganadores;
+    esperados.push_back("Nuevo");
+    EXPECT_EQ(ganadores(), esperados);
+  }
 }
 
 }  // namespace
