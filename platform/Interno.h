@@ -74,6 +74,7 @@ struct Ventana::Impl {
   Control* captura = nullptr;                 // the control that got the press, until release
   Control* foco = nullptr;                    // the control that gets typed characters
   int botonesPulsados = 0;                    // mouse buttons held down (kBoton... bits)
+  bool bloqueada = false;                     // a modal window of the program blocks its input
   int ultimoX = -1;                           // last mouse position, in the program's pixels
   int ultimoY = -1;
   // Alive while the window is: input waiting for it checks it before delivery.
@@ -81,7 +82,14 @@ struct Ventana::Impl {
 
   // The control under (x, y) and the point relative to it; null for the window.
   Control* controlEn(int x, int y, int& rx, int& ry) const;
-  void despachaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas);
+  // Mouse input as it comes, held back during pauses. `otrosBotones` are the
+  // buttons held besides `boton` as the window system reports them with a
+  // press, or -1 where it is unknown (simulated input).
+  void recibeRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas, int otrosBotones);
+  void despachaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas, int otrosBotones);
+  // Forgets the pressed buttons and the control that holds the mouse: the
+  // releases they wait for will never reach this window.
+  void sueltaRaton();
   void despachaTecla(int codigo);
   void despachaTeclaEspecial(int tecla, int mayusculas);
   void actualizaCursor();
