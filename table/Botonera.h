@@ -44,6 +44,7 @@ void SaleDelPrograma();
 
 // Gives the buttons their presses and tooltips, the bar its pointer and the
 // window's close box the exit; switches off the buttons without an action.
+// A help page that cannot be opened is then said in the message dialog.
 void ConectaBotonera();
 
 // Tests end the program their own way; an empty function brings the real end back.
