@@ -291,11 +291,19 @@ void OrigenEnVentana(const Control& control, int& x, int& y) {
 
 }  // namespace
 
+void Ventana::Impl::recibe(std::function<void()> entrada) {
+  std::weak_ptr<bool> sigueViva = vivo;
+  interno::EntregaEntrada(numero, [sigueViva, this, entrada = std::move(entrada)] {
+    // Input held while a modal window came up is never delivered past it.
+    if (sigueViva.expired() || bloqueada) return;
+    entrada();
+  });
+}
+
 void Ventana::Impl::recibeRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas,
                                 int otrosBotones) {
-  std::weak_ptr<bool> sigueViva = vivo;
-  interno::EntregaEntrada([sigueViva, this, tipo, x, y, boton, mayusculas, otrosBotones] {
-    if (!sigueViva.expired()) despachaRaton(tipo, x, y, boton, mayusculas, otrosBotones);
+  recibe([this, tipo, x, y, boton, mayusculas, otrosBotones] {
+    despachaRaton(tipo, x, y, boton, mayusculas, otrosBotones);
   });
 }
 
@@ -506,25 +514,17 @@ void Ventana::simulaRaton(TipoRaton tipo, int x, int y, int boton, int mayuscula
 }
 
 void Ventana::simulaTecla(int codigo) {
-  std::weak_ptr<bool> vivo = impl_->vivo;
   Impl* v = impl_.get();
-  interno::EntregaEntrada([vivo, v, codigo] {
-    if (!vivo.expired()) v->despachaTecla(codigo);
-  });
+  v->recibe([v, codigo] { v->despachaTecla(codigo); });
 }
 
 void Ventana::simulaTeclaEspecial(int tecla, int mayusculas) {
-  std::weak_ptr<bool> vivo = impl_->vivo;
   Impl* v = impl_.get();
-  interno::EntregaEntrada([vivo, v, tecla, mayusculas] {
-    if (!vivo.expired()) v->despachaTeclaEspecial(tecla, mayusculas);
-  });
+  v->recibe([v, tecla, mayusculas] { v->despachaTeclaEspecial(tecla, mayusculas); });
 }
 
 void Ventana::simulaPeticionCierre() {
-  std::weak_ptr<bool> vivo = impl_->vivo;
-  interno::EntregaEntrada([this, vivo] {
-    if (vivo.expired()) return;
+  impl_->recibe([this] {
     if (alPedirCierre) {
       alPedirCierre();
     } else {
