@@ -10,8 +10,8 @@
 #include "platform/Ayuda.h"
 #include "platform/Ficheros.h"
 #include "platform/Ventana.h"
-#include "shell/Historico.h"
 #include "shell/Partida.h"
+#include "table/Historico.h"
 #include "table/ManoBarajaEspanola.h"
 #include "tests/PartidaPrueba.h"
 
