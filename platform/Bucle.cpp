@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/Interno.h"
 
@@ -22,8 +23,11 @@ QApplication*& Aplicacion() {
   return aplicacion;
 }
 
-bool terminada = false;                             // the end of the program was asked for
-int pausas = 0;                                     // pauses running, one inside another
+bool terminada = false;   // the end of the program was asked for
+long ventanasHechas = 0;  // windows made so far, numbered from 0 in that order
+// For each pause running, outermost first: the windows made before it began,
+// whose input it holds back (those made later get theirs at once).
+std::vector<long> marcasPausa;
 int partidas = 0;                                   // games running, one inside another
 std::function<void()> peticion;                     // kept until the running game has returned
 std::deque<std::function<void()>> entradaRetenida;  // input held back, oldest first
@@ -54,7 +58,7 @@ void VaciaEntradaRetenida() {
   vaciando = true;
   // An entry may pause (a pressed button's short wait): later entries then
   // stay held until that pause is over, and keep their order.
-  while (pausas == 0 && !entradaRetenida.empty()) {
+  while (marcasPausa.empty() && !entradaRetenida.empty()) {
     auto entrega = std::move(entradaRetenida.front());
     entradaRetenida.pop_front();
     vaciando = false;
@@ -72,10 +76,16 @@ void Repartidor::customEvent(QEvent*) {
 
 namespace interno {
 
-void EntregaEntrada(std::function<void()> entrega) {
-  if (pausas > 0 || !entradaRetenida.empty()) {
+long NumeraVentana() {
+  return ventanasHechas++;
+}
+
+void EntregaEntrada(long ventana, std::function<void()> entrega) {
+  // The innermost pause began last: a window made before it is held by it.
+  const bool retenida = !marcasPausa.empty() && ventana < marcasPausa.back();
+  if (retenida || (marcasPausa.empty() && !entradaRetenida.empty())) {
     entradaRetenida.push_back(std::move(entrega));
-    if (pausas == 0) Repartidor::instancia().avisa();
+    if (marcasPausa.empty()) Repartidor::instancia().avisa();
     return;
   }
   entrega();
@@ -134,7 +144,7 @@ void ProcesaEventosPendientes() {
 
 void Pausa(int milisegundos) {
   if (milisegundos <= 0) return;
-  ++pausas;
+  marcasPausa.push_back(ventanasHechas);
   {
     QEventLoop bucle;
     QTimer reloj;
@@ -142,16 +152,17 @@ void Pausa(int milisegundos) {
     reloj.setSingleShot(true);
     QObject::connect(&reloj, &QTimer::timeout, &bucle, &QEventLoop::quit);
     reloj.start(milisegundos);
-    // Input stays with the window system; what reaches the layer anyway is
-    // held by EntregaEntrada.
-    bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    // Input reaches the windows, and EntregaEntrada holds what is meant for
+    // the ones this pause holds: a window opened meanwhile, such as a message
+    // shown by a timed action, is answered inside the pause.
+    bucle.exec();
   }
-  --pausas;
-  if (pausas == 0 && !entradaRetenida.empty()) Repartidor::instancia().avisa();
+  marcasPausa.pop_back();
+  if (marcasPausa.empty() && !entradaRetenida.empty()) Repartidor::instancia().avisa();
 }
 
 bool EnPausa() {
-  return pausas > 0;
+  return !marcasPausa.empty();
 }
 
 void Programa(int milisegundos, std::function<void()> accion) {

@@ -16,10 +16,14 @@
 
 namespace plataforma::interno {
 
-// Delivers a piece of user input now, or keeps it for the next wait while a
-// pause is running (or earlier input is still waiting), so that input keeps
-// its order.
-void EntregaEntrada(std::function<void()> entrega);
+// The number of a window made now, in the order windows are made.
+long NumeraVentana();
+
+// Delivers a piece of user input for window number `ventana` now, or keeps it
+// for the next wait while a pause that began after the window was made is
+// running (or earlier input is still waiting), so that input keeps its order.
+// A window made during a pause gets its input at once.
+void EntregaEntrada(long ventana, std::function<void()> entrega);
 
 // Scale at which windows are shown: below 1 only on a screen smaller than the
 // smallest layout (800 x 600).
@@ -74,6 +78,8 @@ struct Ventana::Impl {
   Control* captura = nullptr;                 // the control that got the press, until release
   Control* foco = nullptr;                    // the control that gets typed characters
   int botonesPulsados = 0;                    // mouse buttons held down (kBoton... bits)
+  bool bloqueada = false;                     // a modal window of the program blocks its input
+  long numero = interno::NumeraVentana();     // in order of making: which pauses hold its input
   int ultimoX = -1;                           // last mouse position, in the program's pixels
   int ultimoY = -1;
   // Alive while the window is: input waiting for it checks it before delivery.
@@ -81,7 +87,17 @@ struct Ventana::Impl {
 
   // The control under (x, y) and the point relative to it; null for the window.
   Control* controlEn(int x, int y, int& rx, int& ry) const;
-  void despachaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas);
+  // Input for this window as it comes: held back by the pauses that hold it,
+  // and dropped if the window is gone or blocked by the time it is due.
+  void recibe(std::function<void()> entrada);
+  // Mouse input as it comes, held back during pauses. `otrosBotones` are the
+  // buttons held besides `boton` as the window system reports them with a
+  // press, or -1 where it is unknown (simulated input).
+  void recibeRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas, int otrosBotones);
+  void despachaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas, int otrosBotones);
+  // Forgets the pressed buttons and the control that holds the mouse: the
+  // releases they wait for will never reach this window.
+  void sueltaRaton();
   void despachaTecla(int codigo);
   void despachaTeclaEspecial(int tecla, int mayusculas);
   void actualizaCursor();

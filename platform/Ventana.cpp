@@ -151,7 +151,10 @@ class LienzoQt : public QWidget {
   }
 
   void mousePressEvent(QMouseEvent* evento) override {
-    entrega(Ventana::TipoRaton::Pulsar, evento, BotonDe(evento->button()));
+    // The buttons held besides this one, as the window system knows them: a
+    // release the window never got (a modal window took it) is not waited for.
+    const int boton = BotonDe(evento->button());
+    entrega(Ventana::TipoRaton::Pulsar, evento, boton, BotonesDe(evento->buttons()) & ~boton);
   }
   void mouseMoveEvent(QMouseEvent* evento) override {
     entrega(Ventana::TipoRaton::Mover, evento, BotonesDe(evento->buttons()));
@@ -160,8 +163,8 @@ class LienzoQt : public QWidget {
     entrega(Ventana::TipoRaton::Soltar, evento, BotonDe(evento->button()));
   }
   void mouseDoubleClickEvent(QMouseEvent* evento) override {
-    // A double click is a second press for the program.
-    mousePressEvent(evento);
+    // Qt gives the second press of a double click only as this event.
+    entrega(Ventana::TipoRaton::DobleClic, evento, BotonDe(evento->button()));
   }
 
   void keyPressEvent(QKeyEvent* evento) override {
@@ -194,6 +197,13 @@ class LienzoQt : public QWidget {
       return true;
     }
     if (evento->type() == QEvent::WindowActivate) avisaActivacion();
+    if (evento->type() == QEvent::WindowBlocked) {
+      // The releases of the presses under way go to nobody now: a control
+      // pressed before would keep the mouse for every later click.
+      ventana_.bloqueada = true;
+      ventana_.sueltaRaton();
+    }
+    if (evento->type() == QEvent::WindowUnblocked) ventana_.bloqueada = false;
     return QWidget::event(evento);
   }
 
@@ -217,9 +227,10 @@ class LienzoQt : public QWidget {
   }
 
   // Real input takes the same way as the simulated one, held back by pauses.
-  void entrega(Ventana::TipoRaton tipo, QMouseEvent* evento, int boton) {
+  void entrega(Ventana::TipoRaton tipo, QMouseEvent* evento, int boton, int otrosBotones = -1) {
     const QPoint p = aPrograma(evento->position());
-    ventana_.yo->simulaRaton(tipo, p.x(), p.y(), boton, MayusculasDe(evento->modifiers()));
+    ventana_.recibeRaton(tipo, p.x(), p.y(), boton, MayusculasDe(evento->modifiers()),
+                         otrosBotones);
   }
 
   Ventana::Impl& ventana_;
@@ -280,9 +291,42 @@ void OrigenEnVentana(const Control& control, int& x, int& y) {
 
 }  // namespace
 
-void Ventana::Impl::despachaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas) {
+void Ventana::Impl::recibe(std::function<void()> entrada) {
+  std::weak_ptr<bool> sigueViva = vivo;
+  interno::EntregaEntrada(numero, [sigueViva, this, entrada = std::move(entrada)] {
+    // Input held while a modal window came up is never delivered past it.
+    if (sigueViva.expired() || bloqueada) return;
+    entrada();
+  });
+}
+
+void Ventana::Impl::recibeRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas,
+                                int otrosBotones) {
+  recibe([this, tipo, x, y, boton, mayusculas, otrosBotones] {
+    despachaRaton(tipo, x, y, boton, mayusculas, otrosBotones);
+  });
+}
+
+void Ventana::Impl::sueltaRaton() {
+  captura = nullptr;
+  botonesPulsados = 0;
+}
+
+void Ventana::Impl::despachaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas,
+                                  int otrosBotones) {
   ultimoX = x;
   ultimoY = y;
+  // 1. The second press of a double click: no control asks for it. The
+  // release after it then finds no press to end.
+  if (tipo == TipoRaton::DobleClic) return;
+  // 2. A press with no other button held starts afresh, even if a release
+  // never reached the window.
+  if (tipo == TipoRaton::Pulsar && otrosBotones >= 0) {
+    botonesPulsados = otrosBotones;
+    if (botonesPulsados == 0) captura = nullptr;
+  }
+  // 3. A release whose press the window did not get, or no longer waits for.
+  if (tipo == TipoRaton::Soltar && (botonesPulsados & boton) == 0) return;
   int rx = x;
   int ry = y;
   Control* destino = nullptr;
@@ -434,8 +478,7 @@ void Ventana::muestraModal() {
 
 void Ventana::cierra() {
   impl_->visible = false;
-  impl_->captura = nullptr;
-  impl_->botonesPulsados = 0;
+  impl_->sueltaRaton();
   impl_->lienzo->hide();
 }
 
@@ -467,33 +510,21 @@ int Ventana::puntero() const {
 }
 
 void Ventana::simulaRaton(TipoRaton tipo, int x, int y, int boton, int mayusculas) {
-  std::weak_ptr<bool> vivo = impl_->vivo;
-  Impl* v = impl_.get();
-  interno::EntregaEntrada([vivo, v, tipo, x, y, boton, mayusculas] {
-    if (!vivo.expired()) v->despachaRaton(tipo, x, y, boton, mayusculas);
-  });
+  impl_->recibeRaton(tipo, x, y, boton, mayusculas, -1);
 }
 
 void Ventana::simulaTecla(int codigo) {
-  std::weak_ptr<bool> vivo = impl_->vivo;
   Impl* v = impl_.get();
-  interno::EntregaEntrada([vivo, v, codigo] {
-    if (!vivo.expired()) v->despachaTecla(codigo);
-  });
+  v->recibe([v, codigo] { v->despachaTecla(codigo); });
 }
 
 void Ventana::simulaTeclaEspecial(int tecla, int mayusculas) {
-  std::weak_ptr<bool> vivo = impl_->vivo;
   Impl* v = impl_.get();
-  interno::EntregaEntrada([vivo, v, tecla, mayusculas] {
-    if (!vivo.expired()) v->despachaTeclaEspecial(tecla, mayusculas);
-  });
+  v->recibe([v, tecla, mayusculas] { v->despachaTeclaEspecial(tecla, mayusculas); });
 }
 
 void Ventana::simulaPeticionCierre() {
-  std::weak_ptr<bool> vivo = impl_->vivo;
-  interno::EntregaEntrada([this, vivo] {
-    if (vivo.expired()) return;
+  impl_->recibe([this] {
     if (alPedirCierre) {
       alPedirCierre();
     } else {

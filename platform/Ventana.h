@@ -107,8 +107,11 @@ class Ventana {
 
   // Input as the user gives it: the window's real mouse, key and close events
   // take this same way (held back during pauses); tests and demos call it
-  // directly.
-  enum class TipoRaton { Pulsar, Mover, Soltar };
+  // directly. A double click comes as a press and its release, then
+  // DobleClic (its second press, which no control takes: it is dropped) and
+  // a second release, which then finds no press to end and is dropped too.
+  // A release of a button the window does not hold pressed reaches nothing.
+  enum class TipoRaton { Pulsar, Mover, Soltar, DobleClic };
   void simulaRaton(TipoRaton tipo, int x, int y, int boton = kBotonIzquierdo, int mayusculas = 0);
   void simulaTecla(int codigo);
   void simulaTeclaEspecial(int tecla, int mayusculas = 0);

@@ -147,6 +147,8 @@ void ConectaBotonera() {
   }
   m.Pic_Botonera.alMover = [](const plataforma::EventoRaton&) { Pic_Botonera_MouseMove(); };
   m.ventana.alPedirCierre = [] { Pic_Boton_MouseDown(kBotonSalir); };
+  // Help opened from the bar, a key or an offer that cannot be shown is said.
+  plataforma::PonAvisoAyudaNoAbierta(AvisaAyudaNoAbierta);
 }
 
 void ReiniciaBotonera() {

@@ -50,6 +50,7 @@ void Pic_Botonera_MouseMove();
 
 // Gives the buttons their presses and tooltips, the bar its pointer and the
 // window's close box the exit; switches off the buttons without an action.
+// A help page that cannot be opened is then said in the message dialog.
 void ConectaBotonera();
 
 // Takes every action put above away and clears the bar's state; the

@@ -352,3 +352,12 @@ void MuestraMensaje(const std::string& Titulo, const std::string& Texto, int Lin
   dialogo->ventana.muestraModal();
   if (DialogoAbierto() == dialogo.get()) DialogoAbierto() = nullptr;
 }
+
+void AvisaAyudaNoAbierta(const std::string& pagina) {
+  const std::string texto = "No se ha podido abrir la página de ayuda " + pagina + ".";
+  const auto mide = [](std::string_view t) {
+    return plataforma::Superficie::anchoTexto(t, FuenteTexto());
+  };
+  const auto lineas = ParteTextoEnLineas(texto, kAnchoEtiquetaMensaje, mide);
+  MuestraMensaje("Ayuda de la aplicación", texto, static_cast<int>(lineas.size()), kBotonesSalir);
+}

@@ -30,6 +30,10 @@ extern bool MensajeCentrado;  // centre messages on the whole screen, not the pl
 // default one: Salir, Sí or Ayuda. A set other than 1..3 shows Salir only.
 void MuestraMensaje(const std::string& Titulo, const std::string& Texto, int Lineas, int Botones);
 
+// Says that the help page `pagina` could not be opened (no browser to show
+// it, or no page), naming it; the program goes on after Salir.
+void AvisaAyudaNoAbierta(const std::string& pagina);
+
 // ---------------------------------------------------------------- answers
 enum class BotonMensaje { Ninguno, Si, No, Ayuda, Salir };
 

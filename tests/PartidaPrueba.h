@@ -125,6 +125,22 @@ class PartidaPrueba : public MesaPrueba {
     mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
   }
 
+  // A double click on main-bar button n, as the window system gives it: the
+  // first press does what the button does, and the rest of the double click
+  // (release, second press, release) comes while that runs.
+  static void DobleClicEnBoton(int n) {
+    const plataforma::Control& boton = mesa().Pic_Boton[n];
+    const int x = mesa().Pic_Botonera.x() + boton.x() + 25;
+    const int y = boton.y() + 25;
+    plataforma::Programa(0, [x, y] {
+      using Tipo = plataforma::Ventana::TipoRaton;
+      for (Tipo tipo : {Tipo::Soltar, Tipo::DobleClic, Tipo::Soltar}) {
+        mesa().ventana.simulaRaton(tipo, x, y);
+      }
+    });
+    mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);
+  }
+
   // A press on the Continue button.
   static void PulsaContinuar() {
     const plataforma::Control& boton = mesa().Pic_BotContinuar;

@@ -3,9 +3,12 @@
 // phases.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/Ayuda.h"
+#include "platform/Ficheros.h"
 #include "platform/Ventana.h"
 #include "shell/Partida.h"
 #include "table/Historico.h"
@@ -118,6 +121,30 @@ TEST_F(Botonera, CadaBotonHaceLoSuyo) {
     EXPECT_EQ(mesa().ventana.puntero(), plataforma::kPunteroDefecto);
     EXPECT_FALSE(MensajeCentrado);
   }
+}
+
+TEST_F(Botonera, UnaAyudaQueNoSeAbreLoDiceConSuPaginaYElProgramaSigue) {
+  std::filesystem::create_directories(carpeta / "help");
+  prueba::EscribeBytes(carpeta / "help" / "index.html", "<html></html>");
+  plataforma::PonCarpetaProgramaDePrueba(carpeta.string());
+  plataforma::PonAyudaDePrueba({});
+  std::vector<std::string> paginas;
+  plataforma::PonNavegadorDePrueba([&](const std::string& pagina) {
+    paginas.push_back(pagina);
+    return false;  // no browser could be started
+  });
+  PulsaBoton(kBotonAyuda);
+  PulsaBoton(kBotonAyuda);
+  plataforma::PonNavegadorDePrueba({});
+  plataforma::PonCarpetaProgramaDePrueba("");
+  ASSERT_EQ(paginas.size(), 2u);
+  EXPECT_EQ(paginas[0], (carpeta / "help" / "index.html").string());
+  ASSERT_EQ(avisos.size(), 2u);
+  EXPECT_EQ(avisos[0].titulo, "Ayuda de la aplicación");
+  EXPECT_EQ(avisos[0].texto, "No se ha podido abrir la página de ayuda " + paginas[0] + ".");
+  EXPECT_GE(avisos[0].lineas, 1);
+  EXPECT_EQ(avisos[0].botones, kBotonesSalir);
+  EXPECT_EQ(mesa().ventana.puntero(), plataforma::kPunteroDefecto);
 }
 
 TEST_F(Botonera, SobreLaBarraLaMesaVuelveAlPunteroNormal) {

@@ -271,6 +271,55 @@ TEST_F(DialogoMensajes, UnMensajeNuevoCierraElQueSigueAbierto) {
   EXPECT_EQ(LineasMensaje, 2);
 }
 
+// ---------------------------------------------------------------- inside a pause
+
+TEST_F(DialogoMensajes, UnMensajeAbiertoEnUnaPausaSeContestaYLaMesaRecibeDespuesLoSuyo) {
+  Ventana tablero(300, 200, {"mesa", true, false});
+  tablero.muestra();
+  std::vector<std::string> registro;
+  tablero.alPulsar = [&](const plataforma::EventoRaton&) {
+    registro.push_back(plataforma::EnPausa() ? "mesa en la pausa" : "mesa");
+  };
+  // During the pause the user clicks on the table; then a timed action asks
+  // a question, which the user answers with Sí.
+  plataforma::Programa(10, [&] {
+    tablero.simulaRaton(Ventana::TipoRaton::Pulsar, 5, 5);
+    tablero.simulaRaton(Ventana::TipoRaton::Soltar, 5, 5);
+  });
+  plataforma::Programa(20, [&] {
+    plataforma::Programa(20, [] {
+      if (Ventana* v = VentanaMensajeAbierta())
+        Pulsa(*v, CalculaDisposicionMensaje(1, kBotonesSiNo).si);
+    });
+    // A question that cannot be answered fails the test instead of hanging it.
+    plataforma::Programa(5000, [] {
+      if (Ventana* v = VentanaMensajeAbierta()) v->cierra();
+    });
+    MuestraMensaje("Pregunta", "¿Seguimos?", 1, kBotonesSiNo);
+    registro.push_back(RespuestaMensaje ? "sí" : "sin respuesta");
+  });
+  plataforma::Pausa(60);
+  registro.push_back("fin de la pausa");
+  plataforma::ProcesaEventosPendientes();
+  EXPECT_EQ(registro, (std::vector<std::string>{"sí", "fin de la pausa", "mesa"}));
+  tablero.cierra();
+}
+
+TEST_F(DialogoMensajes, LaEntradaRetenidaParaUnaVentanaQueElMensajeBloqueaSePierde) {
+  Ventana tablero(300, 200, {"mesa", true, false});
+  tablero.muestra();
+  int clics = 0;
+  tablero.alPulsar = [&](const plataforma::EventoRaton&) { ++clics; };
+  plataforma::Programa(10, [&] { tablero.simulaRaton(Ventana::TipoRaton::Pulsar, 5, 5); });
+  plataforma::Pausa(40);
+  // Straight after the pause, before any wait, the program shows a notice.
+  Muestra(1, kBotonesSalir,
+          [](Ventana& v) { Pulsa(v, CalculaDisposicionMensaje(1, kBotonesSalir).salir); });
+  plataforma::ProcesaEventosPendientes();
+  EXPECT_EQ(clics, 0);
+  tablero.cierra();
+}
+
 // ---------------------------------------------------------------- drawing
 
 TEST_F(DialogoMensajes, DibujaElRelieveLasEtiquetasYLasCarasDeLaHojaDeBotones) {

@@ -155,6 +155,19 @@ TEST_F(Partida, NuevaPartidaSinPartidaEnCursoNoPregunta) {
   EXPECT_EQ(sonidos->Cuantos(SonidoBoton), 1);
 }
 
+TEST_F(Partida, UnDobleClicEnNuevaPartidaEmpiezaUnaSolaPartidaSinPreguntar) {
+  FicheroJuego(kJuegoBrisca);
+  CodigoJuego = kJuegoBrisca;
+  IniciaJuego();
+  ConductorGuionado(kJuegoBrisca);
+  // The user goes on with the Continue button at the game's first wait.
+  guion = {[] { PulsaContinuar(); }};
+  DobleClicEnBoton(1);
+  EXPECT_EQ(Titulos(), std::vector<std::string>{"Comienza la Partida"});
+  EXPECT_EQ(Lineas("empieza"), std::vector<std::string>{"empieza 58 partida 1 mano 0"});
+  EXPECT_EQ(Lineas("jugada"), (std::vector<std::string>{"jugada 1.1", "jugada 1.2"}));
+}
+
 TEST_F(Partida, NuevaPartidaDuranteUnaEsperaConSuConfirmacion) {
   for (const BotonMensaje respuesta : {BotonMensaje::No, BotonMensaje::Si}) {
     SCOPED_TRACE(respuesta == BotonMensaje::Si ? "Sí" : "No");

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -68,6 +69,33 @@ TEST(Bucle, LaEntradaDuranteUnaPausaLlegaEnLaEsperaSiguiente) {
   EXPECT_EQ(registro[0], "clic");
   EXPECT_EQ(registro[1], "tecla 13");
   ventana.cierra();
+}
+
+TEST(Bucle, UnaVentanaAbiertaEnUnaPausaRecibeSuEntradaYLaDeAntesEspera) {
+  Ventana vieja(200, 100, {"vieja", true, false});
+  vieja.muestra();
+  std::vector<std::string> registro;
+  const auto anota = [&registro](const std::string& quien) {
+    return [&registro, quien](const plataforma::EventoRaton&) {
+      registro.push_back(quien + (plataforma::EnPausa() ? " en la pausa" : ""));
+    };
+  };
+  vieja.alPulsar = anota("vieja");
+  std::unique_ptr<Ventana> nueva;
+  Programa(10, [&] {
+    QTest::mouseClick(plataforma::interno::WidgetDe(vieja)->windowHandle(), Qt::LeftButton, {},
+                      QPoint(10, 10));
+    nueva = std::make_unique<Ventana>(100, 50, Ventana::Opciones{"nueva", true, false});
+    nueva->alPulsar = anota("nueva");
+    nueva->muestra();
+    QTest::mouseClick(plataforma::interno::WidgetDe(*nueva)->windowHandle(), Qt::LeftButton, {},
+                      QPoint(10, 10));
+  });
+  plataforma::Pausa(60);
+  plataforma::ProcesaEventosPendientes();
+  EXPECT_EQ(registro, (std::vector<std::string>{"nueva en la pausa", "vieja"}));
+  nueva->cierra();
+  vieja.cierra();
 }
 
 TEST(Bucle, UnaTeclaRealDaSuCodigoYLuegoSuCaracter) {

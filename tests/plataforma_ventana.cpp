@@ -2,14 +2,17 @@
 // mouse, pointers, and the help and screen services.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Ayuda.h"
 #include "platform/Bucle.h"
+#include "platform/Ficheros.h"
 #include "platform/Pantalla.h"
 #include "platform/Ventana.h"
+#include "tests/CarpetaPrueba.h"
 
 namespace {
 
@@ -206,6 +209,48 @@ TEST(Ventana, LaAyudaSePideConSuTema) {
   plataforma::AbreAyuda(2149);
   plataforma::PonAyudaDePrueba(nullptr);
   EXPECT_EQ(temas, (std::vector<int>{0, 2149}));
+}
+
+TEST(Ventana, UnaPaginaDeAyudaQueNoSeAbreSeAvisaConSuNombre) {
+  const std::filesystem::path programa = prueba::CarpetaNuevaDePrueba();
+  std::filesystem::create_directories(programa / "help");
+  prueba::EscribeBytes(programa / "help" / "index.html", "<html></html>");
+  prueba::EscribeBytes(programa / "help" / "5.html", "<html></html>");
+  const std::string ayuda = (programa / "help").string() + "/";
+  plataforma::PonCarpetaProgramaDePrueba(programa.string());
+  struct Caso {
+    int tema;
+    bool navegadorAbre;
+    bool conCarpeta;
+    std::vector<std::string> abiertas;  // pages handed to the browser
+    std::vector<std::string> avisos;    // pages said not to open
+  };
+  const Caso casos[] = {
+      {5, true, true, {"5.html"}, {}},
+      {7, true, true, {"index.html"}, {}},  // no page of its own: the index
+      {0, false, true, {"index.html"}, {"index.html"}},
+      {5, false, true, {"5.html"}, {"5.html"}},
+      {5, true, false, {}, {"index.html"}},  // no pages at all: no browser either
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tema) + (c.navegadorAbre ? " abre" : " no abre"));
+    if (!c.conCarpeta) std::filesystem::remove_all(programa / "help");
+    std::vector<std::string> abiertas;
+    std::vector<std::string> avisos;
+    plataforma::PonNavegadorDePrueba([&](const std::string& pagina) {
+      abiertas.push_back(pagina.substr(ayuda.size()));
+      return c.navegadorAbre;
+    });
+    plataforma::PonAvisoAyudaNoAbierta(
+        [&](const std::string& pagina) { avisos.push_back(pagina.substr(ayuda.size())); });
+    plataforma::AbreAyuda(c.tema);
+    EXPECT_EQ(abiertas, c.abiertas);
+    EXPECT_EQ(avisos, c.avisos);
+  }
+  plataforma::PonAvisoAyudaNoAbierta({});
+  plataforma::PonNavegadorDePrueba({});
+  plataforma::PonCarpetaProgramaDePrueba("");
+  std::filesystem::remove_all(programa);
 }
 
 TEST(Ventana, PantallaDePrueba) {
