@@ -25,6 +25,7 @@
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/Reparto.h"
+#include "table/Sugerencia.h"
 #include "table/Vuelo.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool AplazaSiHayPartida(void (*inicio)()) {
 }
 
 // The table as a game start finds it: no pointer of the old game, no
-// points, no buttons of a hand, no bet panel.
+// points, no buttons of a hand, no bet panel, no hint.
 void LimpiaMesaParaPartida() {
   Mesa& m = mesa();
   CursorActual = 0;
@@ -55,6 +56,7 @@ void LimpiaMesaParaPartida() {
     m.Pic_BotLateral[i].oculta();
   }
   m.Pic_BotDobSeg.oculta();
+  OcultaSugerencia();
 }
 
 // The game has no driver in this program yet.
