@@ -1,9 +1,9 @@
 #include "table/Entrada.h"
 
-#include "shell/Baraja.h"
+#include "state/Baraja.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
 #include "table/Cartas.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
 #include "table/Geometria.h"
 #include "table/Reparto.h"
 

@@ -5,7 +5,7 @@
 // current series at once by the game's own order.
 #pragma once
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 constexpr int kOpcionOrdenManual = 4;      // "Ordenar cartas manualmente"
 constexpr int kOpcionOrdenAutomatico = 5;  // "Ordenar cartas automáticamente"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "table/Estado.h"
+#include "state/Estado.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // A Póker hand as the evaluator rates it: its best category and that
 // category's keys 1..5 (card numbers, As 1, a joker its own 91 or 92; 0 for

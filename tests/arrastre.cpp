@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "MesaEntrada.h"
-#include "betting/Dinero.h"
-#include "shell/Baraja.h"
+#include "state/Baraja.h"
+#include "state/Dinero.h"
 #include "table/Arrastre.h"
 #include "table/Dibujo.h"
 #include "table/EventosMesa.h"

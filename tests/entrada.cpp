@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "MesaPrueba.h"
-#include "shell/Baraja.h"
+#include "state/Baraja.h"
+#include "state/EstadoPrestado.h"
 #include "table/Cartas.h"
 #include "table/Entrada.h"
-#include "table/EstadoPrestado.h"
 #include "table/Geometria.h"
 #include "table/Reparto.h"
 

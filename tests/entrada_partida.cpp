@@ -9,9 +9,9 @@
 
 #include "MesaEntrada.h"
 #include "platform/Bucle.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "shell/Tablas.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Tablas.h"
 #include "table/Continuar.h"
 #include "table/Opciones.h"
 #include "table/Reparto.h"

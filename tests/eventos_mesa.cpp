@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MesaEntrada.h"
-#include "betting/Dinero.h"
-#include "shell/Baraja.h"
+#include "state/Baraja.h"
+#include "state/Dinero.h"
 #include "table/Botonera.h"
 #include "table/Continuar.h"
 #include "table/Fichas.h"

@@ -13,8 +13,8 @@
 #include "ManoPoker.h"
 #include "MesaEntrada.h"
 #include "betting/Evaluador.h"
-#include "shell/Baraja.h"
-#include "shell/Tablas.h"
+#include "state/Baraja.h"
+#include "state/Tablas.h"
 #include "table/Geometria.h"
 #include "table/Opciones.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "MesaEntrada.h"
-#include "shell/Configuracion.h"
-#include "shell/Tablas.h"
+#include "state/Configuracion.h"
+#include "state/Tablas.h"
 #include "table/Geometria.h"
 #include "table/Sugerencia.h"
 
