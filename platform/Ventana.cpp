@@ -494,6 +494,10 @@ void Ventana::minimiza() {
   impl_->lienzo->showMinimized();
 }
 
+bool Ventana::minimizada() const {
+  return impl_->lienzo->isMinimized();
+}
+
 void Ventana::ponPuntero(int codigo) {
   impl_->puntero = codigo;
   impl_->actualizaCursor();

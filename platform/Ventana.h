@@ -82,6 +82,7 @@ class Ventana {
   // Shows what was drawn at once, even inside a pause.
   void refresca();
   void minimiza();
+  bool minimizada() const;
 
   // Pointer over the window's own area: a stock code, or 99 with a named
   // cursor. The hourglass (11) also shows over every control of the window.

@@ -7,6 +7,7 @@ paquetes=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  xvfb xauth
   kdegames-card-data-kf5
   xvfb xauth
 )

@@ -29,6 +29,7 @@
 #include "table/Mesa.h"
 #include "table/PreparaJuego.h"
 #include "table/Reparto.h"
+#include "table/Sugerencia.h"
 #include "table/Vuelo.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool AplazaSiHayPartida(void (*inicio)()) {
 }
 
 // The table as a game start finds it: no pointer of the old game, no
-// points, no buttons of a hand, no bet panel.
+// points, no buttons of a hand, no bet panel, no hint.
 void LimpiaMesaParaPartida() {
   Mesa& m = mesa();
   CursorActual = 0;
@@ -59,6 +60,7 @@ void LimpiaMesaParaPartida() {
     m.Pic_BotLateral[i].oculta();
   }
   m.Pic_BotDobSeg.oculta();
+  OcultaSugerencia();
 }
 
 // The game has no driver in this program yet.

@@ -1,11 +1,12 @@
 // State that other parts of the program own and the table and the game
 // lifecycle read or reset: the trump, the tricks and the trick score of Tute
-// and Brisca, the bust flags of the banking games, the slot of a card dragged
-// within a hand, the cursor set over the table and manual ordering. They are
-// declared here, with their owners' names and meanings, until the owners' own
-// headers hold them; the table and the lifecycle only reset them (the manual
-// deal CursorActual, the Spanish-deck hand start the tricks, a new game the
-// flags).
+// and Brisca, the trick's leader and the legal cards of the seat to play, the
+// bust flags of the banking games, the slot of a card dragged within a hand,
+// the cursor set over the table and manual ordering. They are declared here,
+// with their owners' names and meanings, until the owners' own headers hold
+// them; the table reads the leader and the legal cards for its clicks, and
+// otherwise the table and the lifecycle only reset them (the manual deal
+// CursorActual, the Spanish-deck hand start the tricks, a new game the flags).
 #pragma once
 
 #include "state/Tabla.h"
@@ -26,6 +27,12 @@ extern Tabla<double, 41> TantosBaza;  // points of each trick, four fractional d
 extern Tabla<int, 5, 14> CartasVistas;  // suit x number: seat that played or shows it, 0 none
 extern Tabla<bool, 5, 5> Fallo;         // seat x suit: the seat has shown it holds none of the suit
 extern Tabla<int, 5> Cantado;           // suit: seat that sang in it, 0 none
+extern int SaleBaza;                    // seat 1..4 that leads the trick under way, 0 none
+// Legal or playable cards of the seat to play, entries 1..NumOrdenEleccion x
+// field (1 the card's value or key, 2 its hand slot), as the card choosers of
+// Tute, Brisca and Cinquillo leave them.
+extern Tabla<int, 27, 3> OrdenEleccion;
+extern int NumOrdenEleccion;  // entries of OrdenEleccion, 0..26
 
 // Erases everything above.
 void ReiniciaEstadoPrestado();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "table/Continuar.h"
+#include "table/EventosMesa.h"
 #include "table/Geometria.h"
 
 namespace {
@@ -25,7 +26,10 @@ Mesa::Mesa()
       Pic_Tantos(ventana, 5),
       Pic_Apostadora(ventana),
       Pic_SelOpciones(ventana),
-      Pic_Mover(ventana) {
+      Pic_Mover(ventana),
+      Pic_Sugerencia(ventana),
+      Pic_MasAyuda(ventana, &Pic_Sugerencia),
+      Bot_CerrarSuge(ventana, &Pic_Sugerencia) {
   Pic_Boton[0].oculta();
   // The Continue button keeps its size and shows only while a game waits for the user.
   Pic_BotContinuar.redimensiona(kAnchoBotonContinuar, kAltoBotonContinuar);
@@ -40,6 +44,7 @@ Mesa::Mesa()
   Pic_Apostadora.oculta();
   Pic_SelOpciones.oculta();
   Pic_Mover.oculta();
+  Pic_Sugerencia.oculta();
   Pic_BotContinuar.alPulsar = [](const plataforma::EventoRaton&) { Pic_BotContinuar_MouseDown(); };
   Pic_BotDobSeg.alPulsar = [](const plataforma::EventoRaton&) { Pic_BotDobSeg_MouseDown(); };
   for (int i = 1; i <= 2; ++i) {
@@ -50,6 +55,7 @@ Mesa::Mesa()
       Pic_BotLateral_MouseDown(i);
     };
   }
+  ConectaEntradaMesa(*this);
   Pic_BmpVario.cargaRecurso("BmpVario");
   Pic_FichasApu[1].cargaRecurso("FichasApu");
   Pic_Comodin[1].cargaRecurso("Comodin");

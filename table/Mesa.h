@@ -30,6 +30,9 @@ class Mesa {
   plataforma::Control Pic_Apostadora;            // the bet panel
   plataforma::Control Pic_SelOpciones;           // the options pop-up
   plataforma::Control Pic_Mover;                 // the miniature card carried in a drag
+  plataforma::Control Pic_Sugerencia;            // the information window, lower left corner
+  plataforma::Control Pic_MasAyuda;              // its "más ayuda" link
+  plataforma::Control Bot_CerrarSuge;            // its close button
 
   // ---- hidden pictures; elements 2..4 are the copies turned for orientations 2..4
   Tabla<plataforma::Superficie, 5> Pic_Baraja;     // the active game's deck picture

@@ -20,8 +20,8 @@ constexpr plataforma::Color kColorTextoCian = 0xFFFF00;
 constexpr plataforma::Color kColorTextoVerde = 0x00FF00;
 
 // ---------------------------------------------------------------- the winner's marker
-extern int PosX;  // top-left corner of the marker computed by PosicionIndicador
-extern int PosY;
+extern int PosX;  // top-left corner of the marker computed by PosicionIndicador; during a
+extern int PosY;  // reorder drag the pointer, kept inside the dragged seat's zone
 
 // Where letter i (1..9) of a name of L characters goes at seat 1..4: the
 // letter is centred on centroX with its top at arriba.

@@ -22,13 +22,19 @@
 #include "state/Estado.h"
 #include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
+#include "table/Arrastre.h"
 #include "table/Cartas.h"
 #include "table/Continuar.h"
+#include "table/Entrada.h"
 #include "table/Espera.h"
+#include "table/EventosMesa.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
+#include "table/Opciones.h"
+#include "table/Procedimientos.h"
 #include "table/Reparto.h"
+#include "table/Sugerencia.h"
 #include "tests/ImagenesPrueba.h"
 
 namespace prueba {
@@ -58,6 +64,12 @@ class MesaPrueba : public testing::Test {
     ReiniciaCartas();
     ReiniciaReparto();
     ReiniciaEstadoPrestado();
+    ReiniciaEntrada();
+    ReiniciaEventosMesa();
+    ReiniciaArrastre();
+    ReiniciaOpciones();
+    ReiniciaSugerencia();
+    ReiniciaProcedimientos();
     InicioEspera = 0;
     BarajaFrancesa();
     PonImagenes();
@@ -73,6 +85,9 @@ class MesaPrueba : public testing::Test {
     for (int p = 1; p <= 4; ++p) m.Pic_Tantos[p].oculta();
     m.Pic_Apostadora.oculta();
     m.Pic_SelOpciones.oculta();
+    m.Pic_Mover.oculta();
+    m.Pic_Sugerencia.oculta();
+    m.ventana.ponPuntero(plataforma::kPunteroDefecto);
     Orientacion = {1, 2, 3, 4, 1};
     ValorFicha = {0, 1, 2, 5, 10, 20, 50};
     for (int p = 1; p <= 4; ++p) {
