@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "betting/Apuestas.h"
-#include "betting/Dinero.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 #include "table/Continuar.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
-#include "table/Jugada.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Ventana.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // Buttons of the panel, also the index of their captions.
 constexpr int kBotonPasar = 1;    // "No voy" / "Me reservo"

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "betting/Apostadora.h"
-#include "betting/Dinero.h"
 #include "betting/ReglasApuesta.h"
 #include "betting/RepartoFichas.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mensajes.h"

@@ -1,7 +1,7 @@
 #include "betting/ReglasApuesta.h"
 
-#include "betting/Dinero.h"
-#include "table/Estado.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Fichas.h"
 
 bool TodosConSuResto() {

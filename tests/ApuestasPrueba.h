@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "betting/RepartoFichas.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Mensajes.h"
 #include "tests/MesaPrueba.h"
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "betting/Apuestas.h"
-#include "betting/Dinero.h"
 #include "betting/RepartoFichas.h"
 #include "platform/Reloj.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mensajes.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "betting/InicioMano.h"
 #include "betting/ManoApuestas.h"
 #include "betting/RepartoFichas.h"
 #include "platform/Bucle.h"
-#include "shell/Configuracion.h"
 #include "shell/Partida.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Botonera.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Reparto.h"

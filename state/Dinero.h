@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 extern Tabla<int, 7> ValorFicha;      // chip value per denomination 1..6: 1, 2, 5, 10, 20, 50
 extern Tabla<int, 5, 7> Fichas;       // chips held, seat 0..4 (0 = Póker pot) x denomination 1..6
