@@ -103,6 +103,7 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
   plataforma::PonSonidoDePrueba([](int, bool) {});
   plataforma::PonRelojDePrueba([] { return ++vivo->reloj; });
   PonAlEsperarUsuario(AlEsperar);
+  ConectaCicloDeVida();
   ConectaBotonera();
   Sonido = false;
   AvisoInicial = false;
