@@ -7,6 +7,7 @@ Tabla<int, 5, 5, 151> FichasApostadas;
 Tabla<int, 5, 5> NumFichasApostadas;
 Tabla<int, 7> DesgloseFichas;
 int ApuestaEnCurso = 0;
+int ApuestaDecidida = 0;
 bool ApuestasAnteJugador = false;
 int ApuestaAIgualar = 0;
 
@@ -18,6 +19,7 @@ void ReiniciaDinero() {
   NumFichasApostadas = {};
   DesgloseFichas = {};
   ApuestaEnCurso = 0;
+  ApuestaDecidida = 0;
   ApuestasAnteJugador = false;
   ApuestaAIgualar = 0;
 }
