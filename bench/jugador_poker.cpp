@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "betting/JugadorPoker.h"
 #include "platform/Reloj.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Tablas.h"
 #include "tests/MesaPokerAzar.h"
 
 namespace {

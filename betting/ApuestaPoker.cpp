@@ -3,17 +3,17 @@
 // limits every amount goes through.
 #include <algorithm>
 
-#include "betting/Dinero.h"
 #include "betting/Evaluador.h"
 #include "betting/JugadorPoker.h"
 #include "betting/ReglasApuesta.h"
 #include "platform/Texto.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 #include "table/Dibujo.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
-#include "table/Jugada.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the character and the level, then the marks that keep it.
 #include "betting/Evaluador.h"
 #include "betting/JugadorPoker.h"
-#include "shell/Baraja.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
+#include "state/Baraja.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 
 // The tests inside each case run in order and a later choice overrides an
 // earlier one.

@@ -1,7 +1,7 @@
 #include "betting/JugadorPoker.h"
 
 #include "platform/Texto.h"
-#include "table/Estado.h"
+#include "state/Estado.h"
 
 Tabla<int, 6> MarcaDescarte;
 std::int32_t NumeroOrden = 0;

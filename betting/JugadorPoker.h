@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 extern Tabla<int, 6> MarcaDescarte;  // slot 1..5: 1 change the card, 0 keep it
 extern std::int32_t NumeroOrden;     // ordinal of the last hand the discard choice evaluated

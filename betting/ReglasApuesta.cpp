@@ -1,10 +1,10 @@
 #include "betting/ReglasApuesta.h"
 
-#include "betting/Dinero.h"
 #include "betting/Evaluador.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Fichas.h"
 
 namespace {

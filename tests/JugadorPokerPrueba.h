@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "betting/Dinero.h"
 #include "betting/JugadorPoker.h"
 #include "betting/RepartoFichas.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 #include "tests/ManoPoker.h"
 
 class JugadorPokerPrueba : public PruebaPoker<> {

@@ -9,15 +9,15 @@
 #include <array>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "betting/JugadorPoker.h"
 #include "betting/Recuento.h"
 #include "betting/RepartoFichas.h"
 #include "platform/Reloj.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 
 struct MesaPoker {
   int cartas = 52;  // the deck without its jokers

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <string>
 
-#include "betting/Dinero.h"
 #include "betting/JugadorPoker.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 #include "tests/JugadorPokerPrueba.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <string>
 
-#include "betting/Dinero.h"
 #include "betting/Evaluador.h"
 #include "betting/JugadorPoker.h"
 #include "betting/ReglasApuesta.h"
 #include "platform/Reloj.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 #include "table/Fichas.h"
-#include "table/Jugada.h"
 #include "tests/JugadorPokerPrueba.h"
 #include "tests/MesaPokerAzar.h"
 

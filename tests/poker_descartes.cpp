@@ -9,9 +9,9 @@
 #include "betting/Evaluador.h"
 #include "betting/JugadorPoker.h"
 #include "platform/Reloj.h"
-#include "shell/Baraja.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
+#include "state/Baraja.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 #include "tests/JugadorPokerPrueba.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "betting/Dinero.h"
 #include "betting/ReglasApuesta.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "tests/JugadorPokerPrueba.h"
 
 namespace {
