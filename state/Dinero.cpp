@@ -6,6 +6,7 @@ Tabla<int, 5, 5, 6> Apuestas;
 Tabla<std::vector<int>, 5, 5> FichasApostadas;
 Tabla<int, 7> DesgloseFichas;
 int ApuestaEnCurso = 0;
+int ApuestaDecidida = 0;
 bool ApuestasAnteJugador = false;
 int ApuestaAIgualar = 0;
 
@@ -16,6 +17,7 @@ void ReiniciaDinero() {
   FichasApostadas = {};
   DesgloseFichas = {};
   ApuestaEnCurso = 0;
+  ApuestaDecidida = 0;
   ApuestasAnteJugador = false;
   ApuestaAIgualar = 0;
 }

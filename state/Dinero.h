@@ -15,6 +15,7 @@ extern Tabla<int, 5, 5, 6> Apuestas;  // stake in money, seat x series x row (th
 extern Tabla<std::vector<int>, 5, 5> FichasApostadas;
 extern Tabla<int, 7> DesgloseFichas;  // chips of the last greedy split, per denomination
 extern int ApuestaEnCurso;            // money put on the table this turn; -1 after a fold
+extern int ApuestaDecidida;  // a computer player's bet: -1 fold, 0 check, else the amount to add
 extern bool ApuestasAnteJugador;  // stakes stay on the seat's bet spot (Black Jack, Siete y media)
 extern int ApuestaAIgualar;       // Póker: highest stake of the round, to be matched
 

@@ -48,6 +48,11 @@ constexpr int kPaloComodin = 5;
 constexpr int kCaraDorso = 1;
 constexpr int kCaraVista = 2;
 
+// Characters of a seat (CaracterJugador).
+constexpr int kConservador = 1;
+constexpr int kMedio = 2;
+constexpr int kAgresivo = 3;
+
 // ---------------------------------------------------------------- seats
 extern Tabla<std::string, 5> Nombres;    // seat name ("Jugador1".., the Black Jack bank "Banca")
 extern Tabla<int, 5> EstadoJugador;      // 1 Activado (plays), 2 Desactivado (sits out)

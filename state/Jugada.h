@@ -1,7 +1,8 @@
 // What the user may do and has asked for during a game's wait: the wait
 // itself, the offers open to the seat to play and the requests of the hand
 // buttons. The drivers set the offers, the table's handlers record the
-// requests and end the wait, and the drivers then act on them.
+// requests and end the wait, and the drivers then act on them. Also the
+// random number the computer players of one turn decide with.
 #pragma once
 
 extern bool EsperandoUsuario;  // a driver waits for the user; handlers clear it to end the wait
@@ -19,6 +20,7 @@ extern bool PideDoblar;           // the user doubles
 extern bool PideSeguro;           // the user takes insurance
 extern bool PideAbrir;            // the user splits
 extern int CartaElegida;          // hand slot of the card chosen to play, 0 = none
+extern float Azar;  // drawn once per turn, 0 <= x < 1; every decision of that turn reads it
 
 // Erases everything above.
 void ReiniciaJugada();
