@@ -15,10 +15,12 @@ bool PideDoblar = false;
 bool PideSeguro = false;
 bool PideAbrir = false;
 int CartaElegida = 0;
+float Azar = 0;
 
 void ReiniciaJugada() {
   EsperandoUsuario = JugadaUsuario = ModoTutor = RondaApuestas = EligiendoCartas = false;
   AbrirPosible = CambioCuatroPosible = DoblarPosible = SeguroPosible = false;
   PideCarta = PideServido = PideDoblar = PideSeguro = PideAbrir = false;
   CartaElegida = 0;
+  Azar = 0;
 }

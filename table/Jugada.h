@@ -19,6 +19,7 @@ extern bool PideDoblar;           // the user doubles
 extern bool PideSeguro;           // the user takes insurance
 extern bool PideAbrir;            // the user splits
 extern int CartaElegida;          // hand slot of the card chosen to play, 0 = none
+extern float Azar;  // the random number the driver drew for this turn's decisions, 0 <= Azar < 1
 
 // Erases everything above.
 void ReiniciaJugada();

@@ -23,6 +23,7 @@
 #include "table/Continuar.h"
 #include "table/Espera.h"
 #include "table/Estado.h"
+#include "table/EstadoBazas.h"
 #include "table/EstadoPrestado.h"
 #include "table/Geometria.h"
 #include "table/Jugada.h"
@@ -58,6 +59,7 @@ class MesaPrueba : public testing::Test {
     ReiniciaCartas();
     ReiniciaReparto();
     ReiniciaEstadoPrestado();
+    ReiniciaEstadoBazas();
     InicioEspera = 0;
     BarajaFrancesa();
     PonImagenes();
