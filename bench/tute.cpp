@@ -3,12 +3,12 @@
 // and no trump), so the search meets (n!) to the power of the seats leaves.
 #include <benchmark/benchmark.h>
 
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
-#include "table/EstadoBazas.h"
-#include "table/EstadoPrestado.h"
-#include "table/Jugada.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoBazas.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
 #include "tricks/EleccionTute.h"
 #include "tricks/Simulacion.h"
 

@@ -8,9 +8,9 @@
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
 #include "shell/Conductores.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Partida.h"
+#include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -66,6 +66,7 @@ bool Main() {
 
   // 7. Every position on the table, for this screen.
   CalculaPosicionesMesa();
+  ConectaCicloDeVida();
   ConectaBotonera();
 
   // 8. The active game, sound and speed.

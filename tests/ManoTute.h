@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
-#include "table/EstadoBazas.h"
-#include "table/EstadoPrestado.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoBazas.h"
+#include "state/EstadoPrestado.h"
 #include "table/Mensajes.h"
 #include "tests/MesaPrueba.h"
 #include "tricks/Bazas.h"

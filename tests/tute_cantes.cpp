@@ -6,7 +6,7 @@
 
 #include "platform/Bucle.h"
 #include "table/Continuar.h"
-#include "table/Jugada.h"
+#include "state/Jugada.h"
 #include "tests/ManoTute.h"
 #include "tricks/Cantes.h"
 #include "tricks/FinalMano.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "table/Jugada.h"
+#include "state/Jugada.h"
 #include "tests/ManoTute.h"
 #include "tricks/EleccionTute.h"
 

@@ -13,10 +13,10 @@
 
 #include "platform/Bucle.h"
 #include "platform/Reloj.h"
-#include "shell/Historico.h"
+#include "table/Historico.h"
 #include "shell/Partida.h"
 #include "table/Botonera.h"
-#include "table/Jugada.h"
+#include "state/Jugada.h"
 #include "tests/ManoTute.h"
 #include "tests/PartidaPrueba.h"
 #include "tricks/Bazas.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "table/Jugada.h"
+#include "state/Jugada.h"
 #include "tests/ManoTute.h"
 #include "tricks/EleccionTute.h"
 #include "tricks/Simulacion.h"

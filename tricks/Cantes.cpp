@@ -1,11 +1,11 @@
 #include "tricks/Cantes.h"
 
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoBazas.h"
-#include "table/EstadoPrestado.h"
+#include "state/Estado.h"
+#include "state/EstadoBazas.h"
+#include "state/EstadoPrestado.h"
 #include "table/Fichas.h"
 #include "tricks/Bazas.h"
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
-#include "table/EstadoBazas.h"
-#include "table/EstadoPrestado.h"
-#include "table/Jugada.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoBazas.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
 #include "tricks/Bazas.h"
 #include "tricks/Cantes.h"
 #include "tricks/Simulacion.h"

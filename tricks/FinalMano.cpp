@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
 #include "table/Continuar.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoBazas.h"
-#include "table/EstadoPrestado.h"
+#include "state/Estado.h"
+#include "state/EstadoBazas.h"
+#include "state/EstadoPrestado.h"
 #include "table/Mensajes.h"
 #include "table/Nombres.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
-#include "table/EstadoBazas.h"
-#include "table/EstadoPrestado.h"
-#include "table/Jugada.h"
-#include "table/Mano.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoBazas.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
+#include "state/Mano.h"
 
 Tabla<std::int32_t, kClavesSimulacion> SimGanadas;
 Tabla<std::int32_t, kClavesSimulacion> SimTantos;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 #include "tricks/Bazas.h"
 
 // A key is the cards played at positions 1..4 of the trick (position 1 the

@@ -3,10 +3,10 @@
 // table's input share: who leads and how far the trick has come, the cards on
 // it, the candidate cards of the seat to play and the cante state of the seat
 // examined last. The trump, the trick history and the points of the hand are
-// in table/EstadoPrestado.h.
+// in state/EstadoPrestado.h.
 #pragma once
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // ---------------------------------------------------------------- the trick under way
 extern int SaleBaza;                // seat that leads the trick, 1..4

@@ -1,4 +1,4 @@
-#include "table/EstadoBazas.h"
+#include "state/EstadoBazas.h"
 
 int SaleBaza = 0;
 int JugadasEnRonda = 0;
