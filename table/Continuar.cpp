@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/Bucle.h"
 #include "platform/Texto.h"
@@ -140,8 +141,17 @@ void OcultaBotonContinuar() {
   EsperandoUsuario = false;
 }
 
+namespace {
+std::function<void()> AlEsperarUsuario;
+}  // namespace
+
+void PonAlEsperarUsuario(std::function<void()> aviso) {
+  AlEsperarUsuario = std::move(aviso);
+}
+
 bool EsperaJugadaUsuario() {
   PreparaBotonContinuar(1);
+  if (AlEsperarUsuario) AlEsperarUsuario();
   plataforma::EsperaEventos([] { return EsperandoUsuario && PartidaEnCurso; });
   return PartidaEnCurso;
 }
