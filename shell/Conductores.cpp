@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "state/Estado.h"
+#include "tricks/JuegaTute.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ bool JuegaPartidaActiva() {
 }
 
 void ConductoresDelPrograma() {
-  // No game has its driver yet: each game adds its own here as it comes.
+  // Each game adds its own here as it comes.
   Conductores().clear();
+  PonConductor(kJuegoTute, JuegaTute);
 }

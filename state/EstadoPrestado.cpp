@@ -16,9 +16,6 @@ Tabla<double, 41> TantosBaza;
 Tabla<int, 5, 14> CartasVistas;
 Tabla<bool, 5, 5> Fallo;
 Tabla<int, 5> Cantado;
-int SaleBaza = 0;
-Tabla<int, 27, 3> OrdenEleccion;
-int NumOrdenEleccion = 0;
 
 void ReiniciaEstadoPrestado() {
   PaloTriunfo = NumeroMuestra = NumeroBaza = 0;
@@ -33,7 +30,4 @@ void ReiniciaEstadoPrestado() {
   CartasVistas = {};
   Fallo = {};
   Cantado = {};
-  SaleBaza = 0;
-  OrdenEleccion = {};
-  NumOrdenEleccion = 0;
 }

@@ -9,6 +9,7 @@
 // CursorActual, the Spanish-deck hand start the tricks, a new game the flags).
 #pragma once
 
+#include "state/EstadoBazas.h"
 #include "state/Tabla.h"
 
 extern int PaloTriunfo;               // trump suit 1..4 of Tute and Brisca, 0 = none
@@ -27,12 +28,8 @@ extern Tabla<double, 41> TantosBaza;  // points of each trick, four fractional d
 extern Tabla<int, 5, 14> CartasVistas;  // suit x number: seat that played or shows it, 0 none
 extern Tabla<bool, 5, 5> Fallo;         // seat x suit: the seat has shown it holds none of the suit
 extern Tabla<int, 5> Cantado;           // suit: seat that sang in it, 0 none
-extern int SaleBaza;                    // seat 1..4 that leads the trick under way, 0 none
-// Legal or playable cards of the seat to play, entries 1..NumOrdenEleccion x
-// field (1 the card's value or key, 2 its hand slot), as the card choosers of
-// Tute, Brisca and Cinquillo leave them.
-extern Tabla<int, 27, 3> OrdenEleccion;
-extern int NumOrdenEleccion;  // entries of OrdenEleccion, 0..26
+// The trick under way and the card choice (SaleBaza, OrdenEleccion) are in
+// state/EstadoBazas.h.
 
 // Erases everything above.
 void ReiniciaEstadoPrestado();

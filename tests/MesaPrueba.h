@@ -20,6 +20,7 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
+#include "state/EstadoBazas.h"
 #include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Arrastre.h"
@@ -70,6 +71,7 @@ class MesaPrueba : public testing::Test {
     ReiniciaOpciones();
     ReiniciaSugerencia();
     ReiniciaProcedimientos();
+    ReiniciaEstadoBazas();
     InicioEspera = 0;
     BarajaFrancesa();
     PonImagenes();

@@ -1,0 +1,63 @@
+// The Tute end-game search and the card choice that reads it, in their worst
+// cases: every card always playable (each seat holds a suit nobody else holds
+// and no trump), so the search meets (n!) to the power of the seats leaves.
+#include <benchmark/benchmark.h>
+
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoBazas.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
+#include "tricks/EleccionTute.h"
+#include "tricks/Simulacion.h"
+
+namespace {
+
+// `jugadores` seats with 7 - jugadores cards each, seat p all of suit p and
+// Bastos trumps: nobody can follow another seat's suit, and a seat holding
+// trumps holds nothing else, so every card is always playable.
+void PreparaPeorCaso(int jugadores) {
+  ReiniciaEstado();
+  ReiniciaEstadoBazas();
+  ReiniciaEstadoPrestado();
+  CodigoJuego = kJuegoTute;
+  NumJugadores = jugadores;
+  ModalidadJuego = 1;
+  PasoSentido = 1;
+  for (int p = 1; p <= 4; ++p) {
+    EstadoJugador[p] = p <= jugadores ? 1 : 2;
+    NivelJuego[p] = 100;
+    CaracterJugador[p] = 2;
+  }
+  PreparaBaraja();
+  const int numeros[] = {1, 3, 12, 11, 10};
+  const int cartas = 7 - jugadores;
+  for (int p = 1; p <= jugadores; ++p) {
+    for (int k = 1; k <= cartas; ++k) {
+      Cartas[p][1][k][kCampoPalo] = p;
+      Cartas[p][1][k][kCampoNumero] = numeros[k - 1];
+    }
+    NumCartas[p][1] = cartas;
+  }
+  PaloTriunfo = 4;
+  CartasRestantes = 0;
+  ObligacionesActivas = true;
+  SaleBaza = 1;
+  JugadorActual = 1;
+  JugadasEnRonda = 1;
+  SimulacionHecha = true;
+  Azar = 0.5F;
+}
+
+void BusquedaYEleccion(benchmark::State& estado) {
+  PreparaPeorCaso(static_cast<int>(estado.range(0)));
+  for (auto _ : estado) {
+    SimulaFinalMano();
+    EligeCartaTute();
+    benchmark::DoNotOptimize(CartaElegida);
+  }
+}
+BENCHMARK(BusquedaYEleccion)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
