@@ -7,6 +7,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "reports/Marcador.h"
 #include "shell/Conductores.h"
 #include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
@@ -66,6 +67,7 @@ bool Main() {
 
   // 7. Every position on the table, for this screen.
   CalculaPosicionesMesa();
+  ConectaMarcador();
   ConectaBotonera();
 
   // 8. The active game, sound and speed.
