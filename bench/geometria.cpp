@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Superficie.h"
+#include "state/Tabla.h"
 #include "table/Geometria.h"
-#include "table/Tabla.h"
 
 namespace {
 

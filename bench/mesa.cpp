@@ -10,7 +10,7 @@
 #include "platform/Pantalla.h"
 #include "platform/Reloj.h"
 #include "platform/Sonido.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"

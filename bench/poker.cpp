@@ -8,9 +8,9 @@
 
 #include "betting/Evaluador.h"
 #include "betting/Recuento.h"
-#include "shell/Baraja.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Estado.h"
+#include "state/Tablas.h"
 
 namespace {
 

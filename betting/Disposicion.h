@@ -3,7 +3,7 @@
 // would throw away without touching the program-wide layout.
 #pragma once
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 struct Disposicion {
   Tabla<int, 6, 3> cartas = {};  // place 1..5 x field (1 suit, 2 number)

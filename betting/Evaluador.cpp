@@ -4,9 +4,9 @@
 #include <array>
 
 #include "betting/Disposicion.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 
 Tabla<int, 5, 18, 9> Jugadas;
 Tabla<int, 5> MejorJugada;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // Items of Jugadas(seat, code, item).
 constexpr int kItemTiene = 0;    // 1 the hand holds the category, 0 not

@@ -1,9 +1,9 @@
 #include "betting/ManoApuestas.h"
 
-#include "betting/Dinero.h"
 #include "betting/RepartoFichas.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Dibujo.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 

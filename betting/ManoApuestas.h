@@ -4,7 +4,7 @@
 // that the next hand start carries out; and the stock's home per game.
 #pragma once
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 extern Tabla<int, 5> RestoInicioMano;  // funds of seat 0..4 (0 the pot) at the start of the hand
 extern Tabla<int, 5, 6>

@@ -6,8 +6,8 @@
 #include "betting/Disposicion.h"
 #include "betting/Evaluador.h"
 #include "platform/Texto.h"
-#include "shell/Baraja.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Estado.h"
 
 namespace {
 

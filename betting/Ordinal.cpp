@@ -12,9 +12,9 @@
 
 #include "betting/Evaluador.h"
 #include "platform/Texto.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 
 namespace {
 

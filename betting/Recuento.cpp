@@ -6,8 +6,8 @@
 
 #include "betting/Disposicion.h"
 #include "betting/Evaluador.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Baraja.h"
+#include "state/Baraja.h"
 
 // A card as Cartas holds it.
 struct Naipe {

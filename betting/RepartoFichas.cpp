@@ -1,6 +1,6 @@
 #include "betting/RepartoFichas.h"
 
-#include "betting/Dinero.h"
+#include "state/Dinero.h"
 
 void RepartirFichasJugador(int Jugador, int Importe) {
   // 1. The seat's chips go.

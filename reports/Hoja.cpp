@@ -7,9 +7,9 @@
 #include "platform/Reloj.h"
 #include "platform/Texto.h"
 #include "reports/EstadoInforme.h"
+#include "state/Estado.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 
 namespace {
 

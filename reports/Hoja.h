@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/Superficie.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 
 // ---------------------------------------------------------------- sizes and places, in pixels
 constexpr int kAnchoMarcador = 776;  // the report window's client area

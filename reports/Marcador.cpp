@@ -5,10 +5,10 @@
 #include "platform/Ayuda.h"
 #include "reports/EstadoInforme.h"
 #include "reports/Paginas.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 

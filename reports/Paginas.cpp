@@ -8,10 +8,10 @@
 #include "platform/Texto.h"
 #include "reports/EstadoInforme.h"
 #include "reports/Hoja.h"
-#include "shell/Configuracion.h"
-#include "shell/LineasFichero.h"
-#include "table/Estado.h"
-#include "table/Mano.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/LineasFichero.h"
+#include "state/Mano.h"
 
 namespace {
 

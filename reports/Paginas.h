@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 
 class Impresora;
 

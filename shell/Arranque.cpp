@@ -9,9 +9,9 @@
 #include "platform/Ventana.h"
 #include "reports/Marcador.h"
 #include "shell/Conductores.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Partida.h"
+#include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -67,6 +67,7 @@ bool Main() {
 
   // 7. Every position on the table, for this screen.
   CalculaPosicionesMesa();
+  ConectaCicloDeVida();
   ConectaMarcador();
   ConectaBotonera();
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "table/Estado.h"
+#include "state/Estado.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
-#include "shell/LineasFichero.h"
-#include "shell/MensajesFichero.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/LineasFichero.h"
 #include "table/Mensajes.h"
+#include "table/MensajesFichero.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <set>
 #include <string>
 
-#include "betting/Dinero.h"
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
-#include "shell/LineasFichero.h"
-#include "shell/MensajesFichero.h"
-#include "table/Estado.h"
-#include "table/Mano.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/LineasFichero.h"
+#include "state/Mano.h"
 #include "table/Mensajes.h"
+#include "table/MensajesFichero.h"
 
 namespace {
 

@@ -6,31 +6,12 @@
 // leaves the old file as it was.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <string>
 
-#include "table/Estado.h"
-
-// Error numbers of the readers, shown as "IDC ERROR nn" (general file) or
-// "IDCS ERROR nn" (per-game file) and kept in ErrorFichero; one per cause.
-constexpr int kErrorDesbordamiento = 6;        // a number beyond -32768..32767 (kept, never shown)
-constexpr int kErrorTipoNoValido = 13;         // a number field holding letters, blanks or nothing
-constexpr int kErrorFicheroNoEncontrado = 53;  // the file is not there
-constexpr int kErrorFinDeFichero = 62;         // a line read past the end of the file
-constexpr int kErrorPermisoDenegado = 70;      // the file is there but cannot be read
-constexpr int kErrorAccesoFichero = 75;        // the file cannot be written
+#include "state/Estado.h"
+#include "state/LineasFichero.h"
 
 constexpr const char* kFicheroGeneral = "NPX31.INI";
-
-// The six games, each with its settings file and its history file.
-inline constexpr std::array<int, 6> kCodigosJuego = {
-    kJuegoPoker, kJuegoBlackJack, kJuegoTute, kJuegoBrisca, kJuegoSieteYMedia, kJuegoCinquillo};
-
-// `codigo` is one of the six games.
-inline bool EsCodigoJuego(int codigo) {
-  return std::find(kCodigosJuego.begin(), kCodigosJuego.end(), codigo) != kCodigosJuego.end();
-}
 
 // Reads NPX31.INI into CodigoJuego, Sonido and VelocidadJuego, bringing them
 // into range. A missing or damaged file gives its message (a missing one

@@ -1,11 +1,11 @@
 #include "shell/FicherosIniciales.h"
 
-#include "betting/Dinero.h"
 #include "platform/Ficheros.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
-#include "shell/Historico.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "table/Historico.h"
 
 namespace {
 

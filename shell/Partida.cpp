@@ -1,8 +1,8 @@
 #include "shell/Partida.h"
 
 #include <string>
+#include <utility>
 
-#include "betting/Dinero.h"
 #include "betting/ManoApuestas.h"
 #include "betting/RepartoFichas.h"
 #include "platform/Ayuda.h"
@@ -10,20 +10,24 @@
 #include "platform/Reloj.h"
 #include "platform/Ventana.h"
 #include "shell/Conductores.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
-#include "shell/Tablas.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
+#include "state/Mano.h"
+#include "state/Tablas.h"
+#include "table/Botonera.h"
 #include "table/Cartas.h"
 #include "table/Continuar.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
 #include "table/Geometria.h"
-#include "table/Jugada.h"
-#include "table/Mano.h"
+#include "table/Historico.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/PreparaJuego.h"
 #include "table/Reparto.h"
 #include "table/Vuelo.h"
 
@@ -153,20 +157,25 @@ void BarajaDelSorteo() {
   }
 }
 
+std::function<void()>& FinDePrueba() {
+  static std::function<void()> fin;
+  return fin;
+}
+
+void TerminaPrograma() {
+  if (FinDePrueba()) {
+    FinDePrueba()();
+    return;
+  }
+  mesa().ventana.cierra();
+  plataforma::TerminaAplicacion();
+}
+
 }  // namespace
 
 bool EsJuegoDeApuestas() {
   return CodigoJuego == kJuegoPoker || CodigoJuego == kJuegoBlackJack ||
          CodigoJuego == kJuegoSieteYMedia;
-}
-
-void QuitaPartidaDeLaMesa() {
-  BorraMesa();
-  for (int p = 1; p <= 4; ++p) mesa().Pic_Tantos[p].oculta();
-  PartidaEnCurso = false;
-  ActivaBoton(7);
-  ActivaBoton(1);
-  ActivaBoton(3);
 }
 
 void IniciaJuego() {
@@ -307,4 +316,30 @@ bool ConfirmaAbandonarPartida() {
                  "partida?",
                  2, kBotonesSiNo);
   return RespuestaMensaje;
+}
+
+void SaleDelPrograma() {
+  // 1. Only when the user agrees to leave the game for another time.
+  if (!ConfirmaPosponerPartida()) return;
+  // 2. A manual deal under way is dropped.
+  if (RepartoManual) {
+    RepartoManual = false;
+    ManoEnCurso = false;
+  }
+  // 3. The betting games save the funds and stakes of the start of the hand.
+  if (EsJuegoDeApuestas()) RestauraApuestasMano();
+  // 4. Both settings files, the game still in progress.
+  GrabaConfiguracionGeneral();
+  GrabaConfiguracionJuego();
+  // 5. The running game leaves without playing on; then the program ends.
+  PartidaEnCurso = false;
+  plataforma::Pide(TerminaPrograma);
+}
+
+void PonFinDelProgramaDePrueba(std::function<void()> fin) {
+  FinDePrueba() = std::move(fin);
+}
+
+void ConectaCicloDeVida() {
+  PonCicloDeVida({ConfirmaAbandonarPartida, NuevaPartida, IniciaJuego, SaleDelPrograma});
 }

@@ -9,6 +9,8 @@
 // driver has returned.
 #pragma once
 
+#include <functional>
+
 // Prepares the active game (its settings file, the fixed tables, a clean
 // table) and resumes its saved game, or leaves the table waiting for the new
 // game button. The first call of a run offers the help's general description.
@@ -33,6 +35,14 @@ bool ConfirmaPosponerPartida();
 // Póker, Black Jack and Siete y media: the games played with chips.
 bool EsJuegoDeApuestas();
 
-// No game in progress any more: the table cleared and the exit, new game and
-// rules buttons usable.
-void QuitaPartidaDeLaMesa();
+// The exit: asks while a game is in progress, undoes the stakes of the hand
+// in the betting games, writes both settings files and ends the program once
+// the running game (if any) has unwound.
+void SaleDelPrograma();
+
+// Tests end the program their own way; an empty function brings the real end back.
+void PonFinDelProgramaDePrueba(std::function<void()> fin);
+
+// Gives the main bar the lifecycle above: the confirmation, the new game,
+// the game's preparation and the exit.
+void ConectaCicloDeVida();

@@ -4,19 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "betting/ManoApuestas.h"
 #include "platform/Ayuda.h"
 #include "platform/Bucle.h"
 #include "platform/Ventana.h"
-#include "shell/Baraja.h"
-#include "shell/FicherosConfiguracion.h"
-#include "shell/Partida.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
-#include "table/Reparto.h"
+#include "table/PreparaJuego.h"
 
 bool ReiniciarPartida = false;
 int JuegoAnterior = 0;
@@ -38,18 +34,9 @@ std::map<int, std::function<void()>>& Acciones() {
   return acciones;
 }
 
-std::function<void()>& FinDePrueba() {
-  static std::function<void()> fin;
-  return fin;
-}
-
-void TerminaPrograma() {
-  if (FinDePrueba()) {
-    FinDePrueba()();
-    return;
-  }
-  mesa().ventana.cierra();
-  plataforma::TerminaAplicacion();
+CicloDeVida& Ciclo() {
+  static CicloDeVida ciclo;
+  return ciclo;
 }
 
 // The action put for button n; none is a no-op.
@@ -96,7 +83,10 @@ void Pic_Boton_MouseDown(int Index) {
   // 5. The action.
   switch (Index) {
     case kBotonNuevaPartida:
-      if (ConfirmaAbandonarPartida()) NuevaPartida();
+      if (Ciclo().ConfirmaAbandonarPartida && Ciclo().ConfirmaAbandonarPartida() &&
+          Ciclo().NuevaPartida) {
+        Ciclo().NuevaPartida();
+      }
       break;
     case kBotonPersonal:
       ReiniciarPartida = false;
@@ -104,9 +94,9 @@ void Pic_Boton_MouseDown(int Index) {
       if (ReiniciarPartida) {
         // The new deck is set up only once the running game has unwound.
         PartidaEnCurso = false;
-        plataforma::Pide([] {
+        plataforma::Pide([nueva = Ciclo().NuevaPartida] {
           ConfiguraBaraja();
-          NuevaPartida();
+          if (nueva) nueva();
         });
       }
       break;
@@ -116,7 +106,7 @@ void Pic_Boton_MouseDown(int Index) {
       if (CodigoJuego != JuegoAnterior) {
         m.ventana.ponPuntero(plataforma::kPunteroRelojArena);
         m.ventana.refresca();
-        IniciaJuego();
+        if (Ciclo().IniciaJuego) Ciclo().IniciaJuego();
       }
       break;
     case kBotonTutor:
@@ -127,7 +117,7 @@ void Pic_Boton_MouseDown(int Index) {
       plataforma::AbreAyuda(0);
       break;
     case kBotonSalir:
-      SaleDelPrograma();
+      if (Ciclo().SaleDelPrograma) Ciclo().SaleDelPrograma();
       break;
     case kBotonEstadisticas:
       if (NumeroMano > 0) Accion(Index);
@@ -144,22 +134,8 @@ void Pic_Botonera_MouseMove() {
   mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);
 }
 
-void SaleDelPrograma() {
-  // 1. Only when the user agrees to leave the game for another time.
-  if (!ConfirmaPosponerPartida()) return;
-  // 2. A manual deal under way is dropped.
-  if (RepartoManual) {
-    RepartoManual = false;
-    ManoEnCurso = false;
-  }
-  // 3. The betting games save the funds and stakes of the start of the hand.
-  if (EsJuegoDeApuestas()) RestauraApuestasMano();
-  // 4. Both settings files, the game still in progress.
-  GrabaConfiguracionGeneral();
-  GrabaConfiguracionJuego();
-  // 5. The running game leaves without playing on; then the program ends.
-  PartidaEnCurso = false;
-  plataforma::Pide(TerminaPrograma);
+void PonCicloDeVida(CicloDeVida ciclo) {
+  Ciclo() = std::move(ciclo);
 }
 
 void ConectaBotonera() {
@@ -171,10 +147,6 @@ void ConectaBotonera() {
   }
   m.Pic_Botonera.alMover = [](const plataforma::EventoRaton&) { Pic_Botonera_MouseMove(); };
   m.ventana.alPedirCierre = [] { Pic_Boton_MouseDown(kBotonSalir); };
-}
-
-void PonFinDelProgramaDePrueba(std::function<void()> fin) {
-  FinDePrueba() = std::move(fin);
 }
 
 void ReiniciaBotonera() {

@@ -26,6 +26,17 @@ extern int JuegoAnterior;      // the game code before the rules window opened
 // whatever phase switches it on. An empty function takes it away.
 void PonAccionBoton(int n, std::function<void()> accion);
 
+// The game lifecycle lives above the table: the program's start-up puts here
+// what buttons 1, 3 and 7 (and the close box) set going. A button whose part
+// is missing does nothing.
+struct CicloDeVida {
+  std::function<bool()> ConfirmaAbandonarPartida;  // the user agrees to leave the game in progress
+  std::function<void()> NuevaPartida;              // a new game of the active game
+  std::function<void()> IniciaJuego;               // the active game prepared after it changed
+  std::function<void()> SaleDelPrograma;           // the exit
+};
+void PonCicloDeVida(CicloDeVida ciclo);
+
 // Whether button n can do anything in this program: new game, help and exit
 // always, the others once their action is there.
 bool BotonConAccion(int n);
@@ -37,17 +48,10 @@ void Pic_Boton_MouseDown(int Index);
 // The pointer over the bar: the table's own cursor goes back to the default.
 void Pic_Botonera_MouseMove();
 
-// The exit: asks while a game is in progress, undoes the stakes of the hand
-// in the betting games, writes both settings files and ends the program once
-// the running game (if any) has unwound.
-void SaleDelPrograma();
-
 // Gives the buttons their presses and tooltips, the bar its pointer and the
 // window's close box the exit; switches off the buttons without an action.
 void ConectaBotonera();
 
-// Tests end the program their own way; an empty function brings the real end back.
-void PonFinDelProgramaDePrueba(std::function<void()> fin);
-
-// Takes every action put above away and clears the bar's state.
+// Takes every action put above away and clears the bar's state; the
+// lifecycle stays.
 void ReiniciaBotonera();

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "betting/Dinero.h"
 #include "platform/Texto.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
 #include "table/Continuar.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
-#include "table/Jugada.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
 #include "table/Reparto.h"

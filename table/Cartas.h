@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/Superficie.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 constexpr int kAnchoCarta = 101;  // an upright card; sideways it is 141 x 101
 constexpr int kAltoCarta = 141;

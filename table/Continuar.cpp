@@ -2,19 +2,20 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/Bucle.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
-#include "table/Jugada.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
 
@@ -140,8 +141,17 @@ void OcultaBotonContinuar() {
   EsperandoUsuario = false;
 }
 
+namespace {
+std::function<void()> AlEsperarUsuario;
+}  // namespace
+
+void PonAlEsperarUsuario(std::function<void()> aviso) {
+  AlEsperarUsuario = std::move(aviso);
+}
+
 bool EsperaJugadaUsuario() {
   PreparaBotonContinuar(1);
+  if (AlEsperarUsuario) AlEsperarUsuario();
   plataforma::EsperaEventos([] { return EsperandoUsuario && PartidaEnCurso; });
   return PartidaEnCurso;
 }

@@ -4,6 +4,7 @@
 // and the two series arrows), which record the user's requests.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The two caption lines of the Continue button for the current game, phase
@@ -25,6 +26,11 @@ void OcultaBotonContinuar();
 // until a handler closes the wait. Returns whether the game is still in
 // progress; when it is not, the driver returns at once without playing on.
 bool EsperaJugadaUsuario();
+
+// Called at the start of every wait for the user, once the wait is open:
+// the headless runner plays the user there. An empty function (the program)
+// leaves every wait to real input.
+void PonAlEsperarUsuario(std::function<void()> aviso);
 
 // Which hand buttons the seat in turn shows now.
 struct BotonesManoVisibles {

@@ -8,7 +8,7 @@
 #include "platform/Sonido.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Mesa.h"
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "betting/Dinero.h"
 #include "platform/Texto.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
+#include "state/Mano.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
 #include "table/Geometria.h"
-#include "table/Mano.h"
 #include "table/Mesa.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/Pantalla.h"
+#include "state/Estado.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Mesa.h"
 
 // The smallest layout until the table is laid out for the real screen: a

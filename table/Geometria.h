@@ -8,7 +8,7 @@
 #include <span>
 
 #include "platform/Superficie.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // Smallest area the table is laid out on; a smaller screen shows it scaled down.
 constexpr int kAnchoMinimo = 800;

@@ -5,7 +5,7 @@
 
 #include "platform/Superficie.h"
 #include "platform/Ventana.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // The table's green (red 0, green 128, blue 0): what erasing a part of it paints.
 constexpr plataforma::Color kVerdeMesa = 0x008000;

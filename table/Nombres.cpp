@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "betting/Dinero.h"
 #include "platform/Texto.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"

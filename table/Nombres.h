@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Superficie.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // ---------------------------------------------------------------- hand labels
 extern Tabla<std::string, 5, 5> TextoMano;  // label of each series of each seat; "" = none

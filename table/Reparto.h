@@ -4,7 +4,7 @@
 // earlier discards and the new Black Jack shoe when the stock runs short.
 #pragma once
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 class Mesa;
 namespace plataforma {

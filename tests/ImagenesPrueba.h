@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/Superficie.h"
+#include "state/Estado.h"
 #include "table/Cartas.h"
-#include "table/Estado.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 

@@ -21,10 +21,10 @@
 #include "reports/EstadoInforme.h"
 #include "reports/Hoja.h"
 #include "reports/Marcador.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Mesa.h"
 #include "tests/PartidaPrueba.h"
 

@@ -12,10 +12,10 @@
 
 #include "betting/Evaluador.h"
 #include "betting/Recuento.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/Tablas.h"
 
 inline Naipe NaipeDeTexto(const std::string& texto) {
   if (texto.size() != 2) throw std::invalid_argument("carta: " + texto);

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "betting/Dinero.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Cartas.h"
-#include "table/Estado.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"

@@ -17,18 +17,20 @@
 #include "platform/Ayuda.h"
 #include "platform/Bucle.h"
 #include "platform/Ventana.h"
-#include "shell/Baraja.h"
 #include "shell/Conductores.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
-#include "shell/Tablas.h"
+#include "shell/Partida.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
+#include "state/Tablas.h"
 #include "table/Botonera.h"
 #include "table/Continuar.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
-#include "table/Jugada.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/PreparaJuego.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/MesaPrueba.h"
 
@@ -65,6 +67,7 @@ class PartidaPrueba : public MesaPrueba {
         });
     plataforma::PonAyudaDePrueba([this](int tema) { temas.push_back(tema); });
     PonFinDelProgramaDePrueba([this] { registro.push_back("fin del programa"); });
+    ConectaCicloDeVida();
     ConectaBotonera();
     Sonido = true;
     AvisoInicial = false;
@@ -75,6 +78,7 @@ class PartidaPrueba : public MesaPrueba {
     PartidaEnCurso = false;
     ConductoresDelPrograma();
     ReiniciaBotonera();
+    PonCicloDeVida({});
     PonFinDelProgramaDePrueba({});
     plataforma::PonAyudaDePrueba({});
     DesviaMensajes({});

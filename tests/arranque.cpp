@@ -18,7 +18,7 @@
 #include "platform/Reloj.h"
 #include "platform/Superficie.h"
 #include "shell/Arranque.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 
 namespace {
 

@@ -5,16 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "betting/Dinero.h"
 #include "platform/Ficheros.h"
 #include "platform/Superficie.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
+#include "state/Tablas.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/PreparaJuego.h"
 #include "tests/ficheros_prueba.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Ventana.h"
-#include "shell/Historico.h"
 #include "shell/Partida.h"
+#include "table/Historico.h"
 #include "table/ManoBarajaEspanola.h"
 #include "tests/PartidaPrueba.h"
 

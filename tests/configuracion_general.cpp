@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ficheros_prueba.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "ficheros_prueba.h"
 #include "platform/Texto.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
-#include "table/Estado.h"
-#include "table/Mano.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Mano.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/Reloj.h"
 #include "platform/Ventana.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Mesa.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MesaPrueba.h"
-#include "betting/Dinero.h"
+#include "state/Dinero.h"
 #include "table/Fichas.h"
 
 namespace {

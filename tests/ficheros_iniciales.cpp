@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ficheros_prueba.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/FicherosIniciales.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 
 namespace {
 

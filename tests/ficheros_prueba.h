@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "platform/Ficheros.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Mensajes.h"
 #include "tests/CarpetaPrueba.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Pantalla.h"
 #include "platform/Superficie.h"
 #include "platform/Ventana.h"
-#include "table/Estado.h"
+#include "state/Estado.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 

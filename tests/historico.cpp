@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "betting/RepartoFichas.h"
 #include "platform/Reloj.h"
 #include "platform/Texto.h"
-#include "shell/Historico.h"
+#include "state/Dinero.h"
+#include "table/Historico.h"
 #include "tests/PartidaPrueba.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "reports/EstadoInforme.h"
 #include "reports/Hoja.h"
 #include "reports/Paginas.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 #include "table/Dibujo.h"
-#include "table/Estado.h"
 #include "tests/InformePrueba.h"
 
 namespace {

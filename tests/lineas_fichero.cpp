@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/FicherosConfiguracion.h"
-#include "shell/LineasFichero.h"
+#include "state/LineasFichero.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "betting/Dinero.h"
 #include "betting/ManoApuestas.h"
 #include "betting/RepartoFichas.h"
+#include "state/Dinero.h"
 #include "table/Fichas.h"
 #include "tests/MesaPrueba.h"
 

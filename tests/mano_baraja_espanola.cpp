@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "betting/Dinero.h"
 #include "platform/Bucle.h"
 #include "shell/Partida.h"
+#include "state/Dinero.h"
 #include "table/Geometria.h"
 #include "table/ManoBarajaEspanola.h"
 #include "table/Nombres.h"
+#include "table/PreparaJuego.h"
 #include "tests/PartidaPrueba.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "reports/Marcador.h"
 #include "reports/Paginas.h"
 #include "shell/FicherosConfiguracion.h"
+#include "state/Estado.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
 #include "table/Mesa.h"
 #include "tests/InformePrueba.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "reports/Marcador.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
 #include "tests/InformePrueba.h"
 
 namespace {

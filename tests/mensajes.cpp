@@ -12,7 +12,7 @@
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mensajes.h"

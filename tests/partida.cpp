@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "betting/Dinero.h"
 #include "betting/ManoApuestas.h"
 #include "betting/RepartoFichas.h"
 #include "platform/Bucle.h"
 #include "shell/Partida.h"
+#include "state/Dinero.h"
+#include "state/Mano.h"
 #include "table/Fichas.h"
-#include "table/Mano.h"
 #include "tests/PartidaPrueba.h"
 
 namespace {

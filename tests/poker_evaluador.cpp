@@ -9,9 +9,9 @@
 
 #include "betting/Evaluador.h"
 #include "betting/Recuento.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "shell/Tablas.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Tablas.h"
 #include "tests/ManoPoker.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "betting/Evaluador.h"
 #include "betting/Recuento.h"
 #include "platform/Ficheros.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/Tablas.h"
 #include "tests/ManoPoker.h"
 
 namespace {

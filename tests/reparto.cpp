@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "MesaPrueba.h"
-#include "betting/Dinero.h"
 #include "platform/Bucle.h"
 #include "platform/Reloj.h"
 #include "platform/Sonido.h"
 #include "platform/Ventana.h"
-#include "shell/Baraja.h"
-#include "table/Mano.h"
+#include "state/Baraja.h"
+#include "state/Dinero.h"
+#include "state/Mano.h"
 #include "table/Mensajes.h"
 #include "table/Reparto.h"
 

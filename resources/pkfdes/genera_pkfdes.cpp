@@ -28,9 +28,9 @@
 
 #include "betting/Recuento.h"
 #include "platform/Ficheros.h"
-#include "shell/Baraja.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
+#include "state/Baraja.h"
+#include "state/Estado.h"
+#include "state/Tablas.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

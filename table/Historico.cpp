@@ -1,4 +1,4 @@
-#include "shell/Historico.h"
+#include "table/Historico.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,11 +6,12 @@
 
 #include "platform/Ficheros.h"
 #include "platform/Reloj.h"
-#include "shell/Configuracion.h"
-#include "shell/Partida.h"
-#include "table/Estado.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Mensajes.h"
+#include "table/Mesa.h"
 
 namespace {
 
@@ -184,6 +185,15 @@ std::vector<RegistroHistorico> LeeHistorico(int codigo) {
     if (RegistroValido(linea)) registros.push_back(DesglosaRegistro(linea));
   }
   return registros;
+}
+
+void QuitaPartidaDeLaMesa() {
+  BorraMesa();
+  for (int p = 1; p <= 4; ++p) mesa().Pic_Tantos[p].oculta();
+  PartidaEnCurso = false;
+  ActivaBoton(7);
+  ActivaBoton(1);
+  ActivaBoton(3);
 }
 
 void FinalPartida() {

@@ -1,4 +1,4 @@
-#include "shell/Configuracion.h"
+#include "state/Configuracion.h"
 
 std::string CarpetaTrabajo;
 std::string SaltoLinea = "\r\n";

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // ---------------------------------------------------------------- deck and deal
 extern int NumerosBaraja;  // card numbers per suit in play (Póker 13 down to 8)
@@ -67,23 +67,15 @@ constexpr const char* kFicheroFrecuencias = "PkFDes.npx";
 constexpr const char* kImagenBarajaFrancesa = "Baraja01.bmp";
 constexpr const char* kImagenBarajaEspanola = "Baraja02.bmp";
 
-// Sets up the deck, its rules and its tables for CodigoJuego with the active
-// rules and seats, reads PkFDes.npx (Póker) and loads the deck picture into
-// the table window (when there is one). A missing or damaged picture is told
-// in a message that names the file; the game goes on without it.
-void ConfiguraBaraja();
-
-// The parts of ConfiguraBaraja, for the tools and tests that need only some:
+// The parts of ConfiguraBaraja (table/PreparaJuego.h) that neither draw nor
+// speak, for the tools and tests that need only some:
 // the deck, deal, values, names, Póker codes and hand counts (no file read),
 // false (and nothing set) when CodigoJuego is no game;
 bool PreparaBaraja();
 // the Póker draw outcomes of the deck in use from PkFDes.npx in the work
-// folder (the table is emptied first; a missing file leaves it empty);
-void LeeFrecuenciasDescarte();
-// the deck picture of TipoBaraja from the work folder into the table window;
-// one that cannot be read or has the wrong size is told in a message and the
-// picture in the table window stays as it was.
-void CargaImagenBaraja();
+// folder (the table is emptied first; a missing file leaves it empty); false
+// when the file is damaged, what could be read being kept.
+bool LeeFrecuenciasDescarte();
 
 // The figures of the row of TablaCombinaciones for a deck; false when no row
 // matches.

@@ -1,4 +1,4 @@
-#include "table/Estado.h"
+#include "state/Estado.h"
 
 Tabla<std::string, 5> Nombres;
 Tabla<int, 5> EstadoJugador;

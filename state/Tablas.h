@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // One hint of the information window.
 struct Sugerencia {
@@ -34,11 +34,6 @@ extern Tabla<Sugerencia, 51> Sugerencias;      // hints 0..50
 // Fills every table above. InicializaTablas does it at each game start; tools
 // and tests that need only the tables call it alone.
 void LlenaTablasFijas();
-
-// The game-start set-up: the tables above, partners, orientations, turn step,
-// chip values, the stock's place, the per-game flags, the deck
-// (ConfiguraBaraja) and the turned card pictures.
-void InicializaTablas();
 
 // Erases everything above.
 void ReiniciaTablas();

@@ -8,7 +8,7 @@
 // flags).
 #pragma once
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 extern int PaloTriunfo;               // trump suit 1..4 of Tute and Brisca, 0 = none
 extern int NumeroMuestra;             // number of the turned-up trump card, 0 = none

@@ -1,4 +1,4 @@
-#include "shell/MensajesFichero.h"
+#include "table/MensajesFichero.h"
 
 #include "table/Mensajes.h"
 

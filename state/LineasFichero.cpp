@@ -1,4 +1,4 @@
-#include "shell/LineasFichero.h"
+#include "state/LineasFichero.h"
 
 #include <cctype>
 #include <climits>

@@ -1,7 +1,7 @@
-#include "table/Mano.h"
+#include "state/Mano.h"
 
 #include "platform/Texto.h"
-#include "table/Estado.h"
+#include "state/Estado.h"
 
 void JugadorSiguiente(int& Jugador) {
   Jugador += PasoSentido;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Texto.h"
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 constexpr int kLargoRegistroHistorico = 180;                       // characters of a record
 constexpr int kLargoLineaHistorico = kLargoRegistroHistorico + 2;  // with its CR LF
@@ -59,3 +59,7 @@ std::vector<RegistroHistorico> LeeHistorico(int codigo);
 // winner is announced, the record is appended when the user agrees, and the
 // table is left waiting for a new game.
 void FinalPartida();
+
+// No game in progress any more: the table cleared and the exit, new game and
+// rules buttons usable.
+void QuitaPartidaDeLaMesa();

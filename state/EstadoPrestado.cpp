@@ -1,4 +1,4 @@
-#include "table/EstadoPrestado.h"
+#include "state/EstadoPrestado.h"
 
 int PaloTriunfo = 0;
 int NumeroMuestra = 0;

@@ -2,7 +2,7 @@
 // table by series and betting row, and the log of the chips placed.
 #pragma once
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 extern Tabla<int, 7> ValorFicha;      // chip value per denomination 1..6: 1, 2, 5, 10, 20, 50
 extern Tabla<int, 5, 7> Fichas;       // chips held, seat 0..4 (0 = Póker pot) x denomination 1..6

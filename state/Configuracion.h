@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // ---------------------------------------------------------------- start-up
 extern std::string CarpetaTrabajo;  // work folder of every data file

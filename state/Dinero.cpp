@@ -1,4 +1,4 @@
-#include "betting/Dinero.h"
+#include "state/Dinero.h"
 
 Tabla<int, 7> ValorFicha;
 Tabla<int, 5, 7> Fichas;

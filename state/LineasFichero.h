@@ -10,7 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/FicherosConfiguracion.h"
+// Error numbers of the readers, shown as "IDC ERROR nn" (general file) or
+// "IDCS ERROR nn" (per-game file) and kept in ErrorFichero; one per cause.
+constexpr int kErrorDesbordamiento = 6;        // a number beyond -32768..32767 (kept, never shown)
+constexpr int kErrorTipoNoValido = 13;         // a number field holding letters, blanks or nothing
+constexpr int kErrorFicheroNoEncontrado = 53;  // the file is not there
+constexpr int kErrorFinDeFichero = 62;         // a line read past the end of the file
+constexpr int kErrorPermisoDenegado = 70;      // the file is there but cannot be read
+constexpr int kErrorAccesoFichero = 75;        // the file cannot be written
 
 // Reads the lines of a file in order, each as the string between its quotes.
 class LectorLineas {

@@ -1,20 +1,17 @@
-#include "shell/Baraja.h"
+#include "state/Baraja.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 
-#include "betting/Dinero.h"
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
-#include "shell/Configuracion.h"
-#include "shell/MensajesFichero.h"
-#include "shell/Tablas.h"
-#include "table/Estado.h"
-#include "table/Jugada.h"
-#include "table/Mensajes.h"
-#include "table/Mesa.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
+#include "state/Tablas.h"
 
 int NumerosBaraja = 0;
 Tabla<int, 14> JerarquiaNumero;
@@ -338,13 +335,13 @@ bool PreparaBaraja() {
   return true;
 }
 
-void LeeFrecuenciasDescarte() {
+bool LeeFrecuenciasDescarte() {
   // Emptied first: a shorter or missing file must not leave another deck's
   // figures behind.
   FrecuenciasDescarte = {};
   const auto contenido =
       plataforma::LeeFichero(plataforma::Ruta(CarpetaTrabajo, kFicheroFrecuencias));
-  if (!contenido) return;
+  if (!contenido) return true;
 
   const std::string_view datos(*contenido);
   bool danado = false;
@@ -372,33 +369,7 @@ void LeeFrecuenciasDescarte() {
     }
     FrecuenciasDescarte[++leidos] = frecuencia;
   }
-  if (danado) {
-    MuestraMensaje(kTituloErrorCarga,
-                   std::string("El fichero ") + kFicheroFrecuencias +
-                       " está dañado. Las probabilidades de los descartes pueden quedar"
-                       " incompletas.",
-                   2, kBotonesSalir);
-  }
-}
-
-void CargaImagenBaraja() {
-  if (!MesaCreada()) return;
-  const bool francesa = TipoBaraja == 2;
-  const std::string fichero = francesa ? kImagenBarajaFrancesa : kImagenBarajaEspanola;
-  std::string error;
-  if (!mesa().Pic_Baraja[1].cargaImagen(plataforma::Ruta(CarpetaTrabajo, fichero), error,
-                                        francesa ? 1313 : 1212, 564)) {
-    MuestraMensaje(kTituloErrorCarga,
-                   "No se puede cargar la imagen de la baraja " + fichero +
-                       " de la carpeta de trabajo. " + error,
-                   3, kBotonesSalir);
-  }
-}
-
-void ConfiguraBaraja() {
-  if (!PreparaBaraja()) return;
-  if (CodigoJuego == kJuegoPoker) LeeFrecuenciasDescarte();
-  CargaImagenBaraja();
+  return !danado;
 }
 
 void ReiniciaBaraja() {

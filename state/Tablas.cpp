@@ -1,17 +1,14 @@
-#include "shell/Tablas.h"
+#include "state/Tablas.h"
 
 #include <array>
 #include <string_view>
 
-#include "betting/Dinero.h"
 #include "platform/Texto.h"
-#include "shell/Baraja.h"
-#include "shell/Configuracion.h"
-#include "table/Estado.h"
-#include "table/Geometria.h"
-#include "table/Jugada.h"
-#include "table/Mensajes.h"
-#include "table/Mesa.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
 
 Tabla<std::string, 11> TextoMenuOpciones;
 Tabla<std::string, 8> NumeroEnLetra;
@@ -226,32 +223,6 @@ void LlenaTablasFijas() {
         plataforma::AjustaIzquierda(sugerencia.texto, kLargoSugerencia);
     Sugerencias[sugerencia.numero].Ayuda = sugerencia.ayuda;
   }
-}
-
-void InicializaTablas() {
-  // 1. Partners, orientations, turn step, chips and the other constant tables.
-  Companero = {0, 3, 4, 1, 2};
-  Orientacion = {1, 2, 3, 4, 1};
-  PasoSentido = SentidoJuego == 1 ? 1 : -1;
-  ValorFicha = {0, 1, 2, 5, 10, 20, 50};
-  LlenaTablasFijas();
-
-  // 2. The stock's place for the seats in use.
-  SituaMazo();
-
-  // 3. Every game starts with no offer open and no wait pending.
-  ApuestasAnteJugador = false;
-  EsperandoUsuario = false;
-  ModoTutor = false;
-  AbrirPosible = false;
-  DoblarPosible = false;
-  SeguroPosible = false;
-  MensajeCentrado = false;
-  if (MesaCreada()) mesa().Pic_BotDobSeg.oculta();
-
-  // 4. The deck of the game and its turned pictures.
-  ConfiguraBaraja();
-  PreparaImagenesCartas();
 }
 
 void ReiniciaTablas() {

@@ -8,9 +8,11 @@
 // bool here; the files store them as -1 and 0.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 
-#include "table/Tabla.h"
+#include "state/Tabla.h"
 
 // Game codes (CodigoJuego); they also name each game's files ("NPX" + "01"...).
 constexpr int kJuegoPoker = 1;
@@ -19,6 +21,15 @@ constexpr int kJuegoTute = 51;
 constexpr int kJuegoBrisca = 58;
 constexpr int kJuegoSieteYMedia = 65;
 constexpr int kJuegoCinquillo = 70;
+
+// The six games, each with its settings file and its history file.
+inline constexpr std::array<int, 6> kCodigosJuego = {
+    kJuegoPoker, kJuegoBlackJack, kJuegoTute, kJuegoBrisca, kJuegoSieteYMedia, kJuegoCinquillo};
+
+// `codigo` is one of the six games.
+inline bool EsCodigoJuego(int codigo) {
+  return std::find(kCodigosJuego.begin(), kCodigosJuego.end(), codigo) != kCodigosJuego.end();
+}
 
 // Fields of a card in Cartas(seat, series, slot, field).
 constexpr int kCampoPalo = 1;    // suit 1..4, 5 joker, 0 empty slot

@@ -1,4 +1,4 @@
-#include "table/Jugada.h"
+#include "state/Jugada.h"
 
 bool EsperandoUsuario = false;
 bool JugadaUsuario = false;

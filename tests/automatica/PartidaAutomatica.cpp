@@ -1,0 +1,200 @@
+#include "tests/automatica/PartidaAutomatica.h"
+
+#include <memory>
+#include <sstream>
+#include <utility>
+
+#include "betting/Dinero.h"
+#include "platform/Ayuda.h"
+#include "platform/Bucle.h"
+#include "platform/Pantalla.h"
+#include "platform/Reloj.h"
+#include "platform/Sonido.h"
+#include "platform/Ventana.h"
+#include "shell/Baraja.h"
+#include "shell/Conductores.h"
+#include "shell/Configuracion.h"
+#include "shell/FicherosConfiguracion.h"
+#include "shell/Partida.h"
+#include "shell/Tablas.h"
+#include "table/Botonera.h"
+#include "table/Continuar.h"
+#include "table/Espera.h"
+#include "table/Estado.h"
+#include "table/EstadoPrestado.h"
+#include "table/Geometria.h"
+#include "table/Jugada.h"
+#include "table/Mesa.h"
+#include "tests/ImagenesPrueba.h"
+
+namespace automatica {
+
+namespace {
+
+// What the live runner keeps between the calls the program makes into it.
+struct Estado {
+  const Partida* partida = nullptr;
+  Resultado* resultado = nullptr;
+  std::uint32_t reloj = 1000;
+};
+Estado* vivo = nullptr;
+
+BotonMensaje Responde(const std::string& titulo, const std::string& texto, int lineas,
+                      int botones) {
+  if (vivo->resultado) vivo->resultado->mensajes.push_back({titulo, texto, lineas, botones});
+  if (vivo->partida) {
+    const auto r = vivo->partida->respuestas.find(titulo);
+    if (r != vivo->partida->respuestas.end()) return r->second;
+  }
+  return botones == kBotonesSiNo ? BotonMensaje::No : BotonMensaje::Salir;
+}
+
+// The user's part at a wait: the caller's step, then Continue while the wait
+// is still open. Run from the wait's own loop, never from inside the driver's
+// call that opened it.
+void AlEsperar() {
+  plataforma::Programa(0, [] {
+    if (!vivo || !vivo->partida || !EsperandoUsuario || !PartidaEnCurso) return;
+    Resultado& r = *vivo->resultado;
+    if (++r.esperas > vivo->partida->maxEsperas) {
+      r.abandonada = true;
+      PartidaEnCurso = false;
+      return;
+    }
+    if (vivo->partida->enCadaEspera) vivo->partida->enCadaEspera();
+    if (EsperandoUsuario && PartidaEnCurso) PulsaContinuar();
+  });
+}
+
+}  // namespace
+
+MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alto)
+    : carpeta_(std::move(carpeta)) {
+  vivo = new Estado;
+  std::filesystem::remove_all(carpeta_);
+  std::filesystem::create_directories(carpeta_);
+
+  CreaMesa();
+  ReiniciaEstado();
+  ReiniciaGeometria();
+  ReiniciaDinero();
+  ReiniciaConfiguracion();
+  ReiniciaJugada();
+  ReiniciaEstadoPrestado();
+  ReiniciaBotonera();
+  ReiniciaBaraja();
+  ReiniciaTablas();
+  ConductoresDelPrograma();
+  InicioEspera = 0;
+  prueba::BarajaFrancesa();
+  prueba::PonImagenes();
+  plataforma::PonPantallaDePrueba({ancho, alto});
+  CalculaPosicionesMesa();
+
+  // The work folder with both deck pictures, which the deck set-up loads.
+  CarpetaTrabajo = carpeta_.string();
+  const prueba::Imagenes& im = prueba::ImagenesPrueba();
+  im.francesa.guarda((carpeta_ / kImagenBarajaFrancesa).string());
+  im.espanola.guarda((carpeta_ / kImagenBarajaEspanola).string());
+
+  DesviaMensajes(Responde);
+  plataforma::PonAyudaDePrueba([](int) {});
+  PonFinDelProgramaDePrueba([] {});
+  plataforma::PonSonidoDePrueba([](int, bool) {});
+  plataforma::PonRelojDePrueba([] { return ++vivo->reloj; });
+  PonAlEsperarUsuario(AlEsperar);
+  ConectaBotonera();
+  Sonido = false;
+  AvisoInicial = false;
+  VelocidadJuego = 100;
+}
+
+MesaAutomatica::~MesaAutomatica() {
+  PartidaEnCurso = false;
+  PonAlEsperarUsuario({});
+  ConductoresDelPrograma();
+  ReiniciaBotonera();
+  PonFinDelProgramaDePrueba({});
+  plataforma::PonAyudaDePrueba({});
+  plataforma::PonRelojDePrueba({});
+  plataforma::PonSonidoDePrueba({});
+  plataforma::PonAleatorioDePrueba({});
+  plataforma::PonPantallaDePrueba({0, 0});
+  DesviaMensajes({});
+  std::error_code ignorado;
+  std::filesystem::remove_all(carpeta_, ignorado);
+  delete vivo;
+  vivo = nullptr;
+}
+
+Resultado JuegaPartida(const Partida& partida) {
+  Resultado resultado;
+  vivo->partida = &partida;
+  vivo->resultado = &resultado;
+
+  // 1. The game's settings file: its defaults, every seat played by the
+  // computer, then the caller's settings; no game saved in it.
+  CodigoJuego = partida.codigo;
+  ValoresPorDefectoJuego();
+  for (int p = 1; p <= 4; ++p) ControlJuego[p] = 1;
+  PausaEntreJugadas = true;
+  SistemaReparto = 1;
+  VentanaInformacion = 2;
+  if (partida.ajustes) partida.ajustes();
+  PartidaEnCurso = false;
+  GrabaConfiguracionJuego();
+
+  // 2. The game prepared as at a switch of game, then a new one started the
+  // way the new-game button starts it.
+  IniciaJuego();
+  plataforma::SiembraAleatorio(partida.semilla);
+  NuevaPartida();
+
+  resultado.manos = NumeroMano;
+  for (const Mensaje& m : resultado.mensajes) {
+    if (m.titulo == "Final de Partida") resultado.terminada = true;
+  }
+  vivo->partida = nullptr;
+  vivo->resultado = nullptr;
+  return resultado;
+}
+
+void PulsaContinuar() {
+  const plataforma::Control& boton = mesa().Pic_BotContinuar;
+  const int x = mesa().Pic_Botonera.x() + boton.x() + boton.ancho() / 2;
+  const int y = boton.y() + boton.alto() / 2;
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
+}
+
+std::string VolcadoMesa() {
+  std::ostringstream o;
+  o << "juego " << CodigoJuego << " mano " << NumeroMano << " fase " << Fase << " turno "
+    << JugadorActual << " inicia " << JugadorMano << " banca " << JugadorBanca << "\n";
+  for (int p = 0; p <= 4; ++p) {
+    o << "asiento " << p << " " << Nombres[p] << " fichas";
+    for (int k = 1; k <= 6; ++k) o << " " << Fichas[p][k];
+    o << " ganadas " << ManosGanadas[p] << "\n";
+    for (int s = 1; s <= 4; ++s) {
+      bool apuesta = false;
+      for (int f = 1; f <= 5; ++f) apuesta = apuesta || Apuestas[p][s][f] != 0;
+      if (NumCartas[p][s] == 0 && !apuesta && Tantos[p][s] == 0) continue;
+      o << "  serie " << s << " tantos " << Tantos[p][s] << " apuestas";
+      for (int f = 1; f <= 5; ++f) o << " " << Apuestas[p][s][f];
+      o << " cartas";
+      for (int k = 1; k <= NumCartas[p][s]; ++k) {
+        o << " " << Cartas[p][s][k][kCampoPalo] << "/" << Cartas[p][s][k][kCampoNumero];
+        if (Cartas[p][s][k][kCampoCara] == kCaraDorso) o << "*";
+      }
+      o << "\n";
+    }
+  }
+  o << "mazo " << CartasRestantes << " desde " << SiguienteCarta << ":";
+  for (int k = SiguienteCarta; k < SiguienteCarta + CartasRestantes && k <= 312; ++k) {
+    o << " " << Mazo[k][1] << "/" << Mazo[k][2];
+  }
+  o << "\n";
+  return o.str();
+}
+
+}  // namespace automatica

@@ -1,0 +1,85 @@
+// Whole games played by nobody: the one headless runner that every game's
+// tests and strength tools use. It lays out a table with synthetic pictures
+// in a work folder of its own, silences the sounds, runs the clock one
+// millisecond per reading at full speed (so no wait lasts), answers every
+// message, seeds the one random generator and then starts a new game through
+// the program's own lifecycle. At every wait of the driver it calls the
+// caller's step (a check of the table, or a scripted user) and, when the wait
+// is still open, presses Continue as the user would.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "table/Mensajes.h"
+
+namespace automatica {
+
+// A message the program showed.
+struct Mensaje {
+  std::string titulo;
+  std::string texto;
+  int lineas = 0;
+  int botones = 0;
+};
+
+// The table and the program's surroundings for headless games, for as long as
+// it lives: one at a time. The folder is created empty and removed at the end.
+class MesaAutomatica {
+ public:
+  explicit MesaAutomatica(std::filesystem::path carpeta, int ancho = 800, int alto = 600);
+  ~MesaAutomatica();
+  MesaAutomatica(const MesaAutomatica&) = delete;
+  MesaAutomatica& operator=(const MesaAutomatica&) = delete;
+
+  const std::filesystem::path& carpeta() const { return carpeta_; }
+
+ private:
+  std::filesystem::path carpeta_;
+};
+
+// One game to play.
+struct Partida {
+  int codigo = 0;             // the game (kJuego...)
+  std::uint64_t semilla = 1;  // the generator is seeded with it right before the game starts
+  // After the game's default settings (every seat automatic, automatic deal,
+  // a Continue wait after every computer play, no information window) and
+  // before the settings file is written and read back: levels, characters,
+  // seats, rules.
+  std::function<void()> ajustes;
+  // At every wait of the driver, the wait being open. It may act as the user
+  // (a click, a key); when the wait is still open afterwards, Continue is
+  // pressed.
+  std::function<void()> enCadaEspera;
+  // Answers by message title; any other question is answered No, any other
+  // message Salir. The history question is answered No unless given here.
+  std::map<std::string, BotonMensaje> respuestas;
+  // Past this many waits the game is abandoned (a driver that never ends).
+  int maxEsperas = 200000;
+};
+
+struct Resultado {
+  bool terminada = false;   // the game reached its end ("Final de Partida")
+  bool abandonada = false;  // the runner gave up after maxEsperas
+  int esperas = 0;          // waits of the driver
+  int manos = 0;            // NumeroMano when the driver returned
+  std::vector<Mensaje> mensajes;
+};
+
+// Plays one game on the live MesaAutomatica from a new game to its end.
+Resultado JuegaPartida(const Partida& partida);
+
+// A press on the Continue button through the table window's input, as the
+// user makes it.
+void PulsaContinuar();
+
+// The state a player sees, as text: per seat its name, chips, stakes, points
+// and cards (suit/number, face down marked), then the stock and the hand
+// count. Two runs of one seed give the same dump.
+std::string VolcadoMesa();
+
+}  // namespace automatica
