@@ -18,6 +18,11 @@ std::function<float()>& AleatorioDePrueba() {
   return generador;
 }
 
+std::function<FechaHora()>& AhoraDePrueba() {
+  static std::function<FechaHora()> ahora;
+  return ahora;
+}
+
 std::mt19937_64& Generador() {
   static std::mt19937_64 generador(static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count()));
@@ -53,11 +58,16 @@ void PonAleatorioDePrueba(std::function<float()> generador) {
 }
 
 FechaHora Ahora() {
+  if (AhoraDePrueba()) return AhoraDePrueba()();
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
   return FechaHora{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                    local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+void PonAhoraDePrueba(std::function<FechaHora()> ahora) {
+  AhoraDePrueba() = std::move(ahora);
 }
 
 }  // namespace plataforma

@@ -35,4 +35,8 @@ void PonAleatorioDePrueba(std::function<float()> generador);
 // Local date and time now.
 FechaHora Ahora();
 
+// Tests fix the date and time (for pictures that show them); an empty
+// function brings the real clock back.
+void PonAhoraDePrueba(std::function<FechaHora()> ahora);
+
 }  // namespace plataforma

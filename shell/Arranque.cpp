@@ -7,6 +7,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "reports/Marcador.h"
 #include "shell/Conductores.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Normas.h"
@@ -71,6 +72,7 @@ bool Main() {
   PonAccionBoton(kBotonPersonal, MuestraPersonal);
   PonAccionBoton(kBotonNormas, MuestraNormas);
   ConectaCicloDeVida();
+  ConectaMarcador();
   ConectaBotonera();
 
   // 8. The active game, sound and speed.

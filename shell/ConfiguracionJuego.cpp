@@ -354,9 +354,13 @@ void LeeConfiguracionJuego() {
       errores.Entero(Columnas(linea, c + 4, 3), ManosGanadas[p]);
     }
 
-    // 7. The hand log, one line per completed hand; it grows as needed.
+    // 7. The hand log, one line per completed hand; it grows as needed. A
+    // line the file does not have leaves its hand without a record.
     for (int h = 1; h <= NumeroMano; ++h) {
-      if (!lector.Lee(linea)) errores.Trata(kErrorFinDeFichero);
+      if (!lector.Lee(linea)) {
+        errores.Trata(kErrorFinDeFichero);
+        continue;
+      }
       LeeRegistro(linea, RegistroDeMano(h), errores);
     }
 

@@ -1,0 +1,26 @@
+#include "reports/EstadoInforme.h"
+
+int PrimeraMano = 1;
+int UltimaMano = 0;
+int ManosPorPagina = 10;
+int InicioUltimaPagina = 1;
+bool Animando = false;
+int TextoY = 0;
+
+int BotonRaton = 0;
+int PunteroBotonera = 0;
+int PunteroMostrado = 0;
+bool SinAnimacion = false;
+
+void ReiniciaEstadoInforme() {
+  PrimeraMano = 1;
+  UltimaMano = 0;
+  ManosPorPagina = 10;
+  InicioUltimaPagina = 1;
+  Animando = false;
+  TextoY = 0;
+  BotonRaton = 0;
+  PunteroBotonera = 0;
+  PunteroMostrado = 0;
+  SinAnimacion = false;
+}
