@@ -3,7 +3,14 @@
 #include <map>
 #include <utility>
 
+#include "betting/Apostadora.h"
+#include "betting/Apuestas.h"
+#include "betting/Evaluador.h"
+#include "betting/ReglasApuesta.h"
 #include "state/Estado.h"
+#include "table/Procedimientos.h"
+#include "tricks/Bazas.h"
+#include "tricks/EleccionTute.h"
 #include "tricks/JuegaTute.h"
 
 namespace {
@@ -36,8 +43,39 @@ bool JuegaPartidaActiva() {
   return true;
 }
 
+namespace {
+
+// The Póker hand of a seat as the table's automatic order reads it.
+JugadaEvaluada EvaluaParaLaMesa(int Jugador) {
+  EvaluaJugada(Jugador);
+  JugadaEvaluada j;
+  j.Categoria = MejorJugada[Jugador];
+  for (int k = 1; k <= 5; ++k) j.Claves[k] = Jugadas[Jugador][j.Categoria][k];
+  return j;
+}
+
+// What the table's clicks, menu and drags call in each game.
+void ProcedimientosDelPrograma() {
+  ReiniciaProcedimientos();
+  for (int codigo : {kJuegoPoker, kJuegoBlackJack, kJuegoSieteYMedia}) {
+    ProcedimientosJuego& p = ProcedimientosDe(codigo);
+    p.AnadeFichaApuesta = AnadeFichaApuesta;
+    p.DibujaApostadora = DibujaApostadora;
+  }
+  ProcedimientosJuego& poker = ProcedimientosDe(kJuegoPoker);
+  poker.EvaluaJugada = EvaluaParaLaMesa;
+  poker.CumpleLeyApertura = CumpleLeyApertura;
+  ProcedimientosJuego& tute = ProcedimientosDe(kJuegoTute);
+  tute.CambiaSieteTriunfo = CambiaSieteTriunfo;
+  tute.EligeCarta = EligeCartaTute;
+  ProcedimientosDe(kJuegoBrisca).CambiaSieteTriunfo = CambiaSieteTriunfo;
+}
+
+}  // namespace
+
 void ConductoresDelPrograma() {
   // Each game adds its own here as it comes.
   Conductores().clear();
   PonConductor(kJuegoTute, JuegaTute);
+  ProcedimientosDelPrograma();
 }

@@ -17,5 +17,6 @@ bool HayConductor(int codigo);
 // Runs the driver of CodigoJuego; false (and nothing run) when it has none.
 bool JuegaPartidaActiva();
 
-// The drivers the program has, and none other (tests start from here too).
+// The drivers the program has, and none other, and the procedures its games
+// give the table (tests start from here too).
 void ConductoresDelPrograma();
