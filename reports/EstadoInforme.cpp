@@ -7,7 +7,9 @@ int InicioUltimaPagina = 1;
 bool Animando = false;
 int TextoY = 0;
 
+namespace marcador {
 int BotonRaton = 0;
+}  // namespace marcador
 int PunteroBotonera = 0;
 int PunteroMostrado = 0;
 bool SinAnimacion = false;
@@ -19,7 +21,7 @@ void ReiniciaEstadoInforme() {
   InicioUltimaPagina = 1;
   Animando = false;
   TextoY = 0;
-  BotonRaton = 0;
+  marcador::BotonRaton = 0;
   PunteroBotonera = 0;
   PunteroMostrado = 0;
   SinAnimacion = false;

@@ -12,7 +12,10 @@ extern bool Animando;           // a paper feed is under way
 extern int TextoY;  // running y of the rows on the paper; after a page, the bottom of its frame
 
 // ---------------------------------------------------------------- the paging strip and the feed
-extern int BotonRaton;       // strip button under the pointer: 0 none, 1..4
+// The window's own, apart from the table's button of its last press.
+namespace marcador {
+extern int BotonRaton;  // strip button under the pointer: 0 none, 1..4
+}  // namespace marcador
 extern int PunteroBotonera;  // pointer the strip asks for: 0 ordinary, 7 usable, 12 unusable
 extern int PunteroMostrado;  // pointer the strip shows (same values; 0 at every opening)
 extern bool SinAnimacion;    // the window's activation brings no paper feed

@@ -118,7 +118,7 @@ Marcador::Marcador()
   // 2 and 3. The paging, on the last page.
   PreparaPaginas();
   Animando = false;
-  BotonRaton = 0;
+  marcador::BotonRaton = 0;
   PunteroBotonera = kPunteroOrdinario;
   PunteroMostrado = kPunteroOrdinario;
 
@@ -224,13 +224,13 @@ void Marcador::Form_Activate() {
 void Marcador::Pic_BotAdeAtr_MouseMove(int x, int y) {
   if (cerrada_) return;
   // 1 and 2. The button under the pointer and the pointer it asks for.
-  BotonRaton = CualBoton(x, y);
+  marcador::BotonRaton = CualBoton(x, y);
   PunteroBotonera = kPunteroInutil;
-  if (BotonRaton == 0) {
+  if (marcador::BotonRaton == 0) {
     PunteroBotonera = kPunteroOrdinario;
   } else {
-    Pic_BotAdeAtr.ponAyuda(kAyudasTira[BotonRaton]);
-    if (BotonTiraUsable(BotonRaton)) PunteroBotonera = kPunteroUsable;
+    Pic_BotAdeAtr.ponAyuda(kAyudasTira[marcador::BotonRaton]);
+    if (BotonTiraUsable(marcador::BotonRaton)) PunteroBotonera = kPunteroUsable;
   }
   // 3. The pointer changes only when it must.
   if (PunteroBotonera == PunteroMostrado) return;
@@ -251,8 +251,9 @@ void Marcador::Pic_BotAdeAtr_MouseMove(int x, int y) {
 void Marcador::Pic_BotAdeAtr_MouseDown(int x, int y) {
   if (cerrada_) return;
   // 1. Only a button usable at this moment.
-  BotonRaton = CualBoton(x, y);
-  const int b = BotonRaton;  // a press inside this one's feed changes BotonRaton
+  marcador::BotonRaton = CualBoton(x, y);
+  const int b =
+      marcador::BotonRaton;  // a press inside this one's feed changes marcador::BotonRaton
   if (b == 0 || !BotonTiraUsable(b)) return;
   const int x0 = IzquierdaBoton(b);
   // 2.

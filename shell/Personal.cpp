@@ -17,6 +17,7 @@
 #include "table/Mesa.h"
 #include "table/Nombres.h"
 #include "table/Reparto.h"
+#include "table/Sugerencia.h"
 
 namespace {
 
@@ -468,7 +469,9 @@ void Personal::Pic_BotSalir_MouseDown() {
   }
   // 7.
   if (PartidaEnCurso && !EsperandoUsuario) DibujaNombres();
-  // 8-9.
+  // 8. The information window switched off leaves the table at once.
+  if (VentanaInformacion == 2) OcultaSugerencia();
+  // 9.
   ventana.cierra();
   m.ventana.ponPuntero(plataforma::kPunteroDefecto);
 }
