@@ -3,8 +3,7 @@
 Tabla<int, 7> ValorFicha;
 Tabla<int, 5, 7> Fichas;
 Tabla<int, 5, 5, 6> Apuestas;
-Tabla<int, 5, 5, 151> FichasApostadas;
-Tabla<int, 5, 5> NumFichasApostadas;
+Tabla<std::vector<int>, 5, 5> FichasApostadas;
 Tabla<int, 7> DesgloseFichas;
 int ApuestaEnCurso = 0;
 int ApuestaDecidida = 0;
@@ -16,7 +15,6 @@ void ReiniciaDinero() {
   Fichas = {};
   Apuestas = {};
   FichasApostadas = {};
-  NumFichasApostadas = {};
   DesgloseFichas = {};
   ApuestaEnCurso = 0;
   ApuestaDecidida = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/Texto.h"
 #include "state/Dinero.h"
@@ -233,10 +234,9 @@ void DibujaMano(int Jugador) {
   // 8. The stake: the last chip placed with the amount beside it, or the sad
   // face of a series gone bust.
   if (apuestaEnSitio) {
-    const int fichas = NumFichasApostadas[p][s];
-    if (fichas > 0) {
-      DibujaFicha(XFichas[p + 10][1], YFichas[p + 10][1], FichasApostadas[p][s][fichas],
-                  Orientacion[p]);
+    const std::vector<int>& fichas = FichasApostadas[p][s];
+    if (!fichas.empty()) {
+      DibujaFicha(XFichas[p + 10][1], YFichas[p + 10][1], fichas.back(), Orientacion[p]);
       DibujaImporteApuesta(p, std::to_string(ApuestaTotal(p, SerieActual)));
     } else if (SePaso[p][s]) {
       m.superficie().copia(XFichas[p + 10][1], YFichas[p + 10][1], 32, 32, m.Pic_BmpVario,

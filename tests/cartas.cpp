@@ -325,16 +325,14 @@ TEST_F(Cartas_, ApuestaEnElSitioDelAsiento) {
   ApuestasAnteJugador = true;
   JugadorBanca = 2;
   PonMano(1, 2);
-  NumFichasApostadas[1][1] = 2;
-  FichasApostadas[1][1][1] = 3;
-  FichasApostadas[1][1][2] = 5;
+  FichasApostadas[1][1] = {3, 5};
   Apuestas[1][1][2] = 25;
   DibujaMano(1);
   // The last chip placed at the spot, the amount below it.
   EXPECT_EQ(Tapete().pixel(XFichas[11][1] + 16, YFichas[11][1] + 16), prueba::ColorFicha(5));
   EXPECT_EQ(Tapete().pixel(XFichas[11][1], YFichas[11][1] + 40), plataforma::RGB(0, 64, 0));
   // A bust series with nothing staked shows the sad face.
-  NumFichasApostadas[1][1] = 0;
+  FichasApostadas[1][1].clear();
   SePaso[1][1] = true;
   DibujaMano(1);
   EXPECT_EQ(Tapete().pixel(XFichas[11][1] + 16, YFichas[11][1] + 16), prueba::kCaraTriste);
