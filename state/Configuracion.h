@@ -67,9 +67,13 @@ extern std::vector<RegistroMano> RegistroManos;
 // The record of hand `numero`, growing the log when needed.
 RegistroMano& RegistroDeMano(int numero);
 
+// Erases the hands of a game: none in progress, none played, no hands won
+// and an empty hand log.
+void BorraManosJugadas();
+
 // Erases the saved game, as a file with no game in progress holds it: no
-// game or hand in progress, no hand played, no chips or stakes, no hands
-// won and an empty hand log.
+// game in progress, its hands erased (BorraManosJugadas), no starter or
+// banker seat, no chips or stakes.
 void BorraPartidaGuardada();
 
 // Erases everything above and sets the defaults of a fresh start.

@@ -4,26 +4,26 @@
 #include <sstream>
 #include <utility>
 
-#include "betting/Dinero.h"
 #include "platform/Ayuda.h"
 #include "platform/Bucle.h"
 #include "platform/Pantalla.h"
 #include "platform/Reloj.h"
 #include "platform/Sonido.h"
 #include "platform/Ventana.h"
-#include "shell/Baraja.h"
 #include "shell/Conductores.h"
-#include "shell/Configuracion.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Partida.h"
-#include "shell/Tablas.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
+#include "state/Tablas.h"
 #include "table/Botonera.h"
 #include "table/Continuar.h"
 #include "table/Espera.h"
-#include "table/Estado.h"
-#include "table/EstadoPrestado.h"
 #include "table/Geometria.h"
-#include "table/Jugada.h"
 #include "table/Mesa.h"
 #include "tests/ImagenesPrueba.h"
 
@@ -103,6 +103,7 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
   plataforma::PonSonidoDePrueba([](int, bool) {});
   plataforma::PonRelojDePrueba([] { return ++vivo->reloj; });
   PonAlEsperarUsuario(AlEsperar);
+  ConectaCicloDeVida();
   ConectaBotonera();
   Sonido = false;
   AvisoInicial = false;
@@ -114,6 +115,7 @@ MesaAutomatica::~MesaAutomatica() {
   PonAlEsperarUsuario({});
   ConductoresDelPrograma();
   ReiniciaBotonera();
+  PonCicloDeVida({});
   PonFinDelProgramaDePrueba({});
   plataforma::PonAyudaDePrueba({});
   plataforma::PonRelojDePrueba({});
