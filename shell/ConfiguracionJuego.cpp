@@ -167,10 +167,10 @@ void AcotaValores() {
     NumJugadores = activos >= 2 ? activos : 4;
   }
   if ((ModalidadJuego != 1 && ModalidadJuego != 2) || NumJugadores != 4) ModalidadJuego = 1;
-  RestoInicial = kLimitesRestoInicial.Acota(RestoInicial);
-  ApuestaSalida = kLimitesApuestaSalida.Acota(ApuestaSalida);
-  ApuestaMaxima = kLimitesApuestaMaxima.Acota(ApuestaMaxima);
-  LimitePartida = kLimitesLimitePartida.Acota(LimitePartida);
+  RestoInicial = std::clamp(RestoInicial, kRestoMinimo, kRestoMaximo);
+  ApuestaSalida = std::clamp(ApuestaSalida, kSalidaMinima, kSalidaMaxima);
+  ApuestaMaxima = std::clamp(ApuestaMaxima, kApuestaMinima, kApuestaTope);
+  LimitePartida = std::clamp(LimitePartida, kLimiteMinimo, kLimiteMaximo);
   if (PasoSentido != 1 && PasoSentido != -1) PasoSentido = SentidoJuego == 2 ? -1 : 1;
   // Seat 0 means "none yet": a game in progress needs a starter, and in
   // Siete y media a banker (the other games have none or set it each hand).
