@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/LineasFichero.h"
 

@@ -95,10 +95,8 @@ void ComienzaPartida() {
   LimpiaMesaParaPartida();
 
   // 3 and 5. Nothing of the game before, its hands won included (before the
-  // draw, so that a game saved during it does not carry them); the new game
-  // stays in progress.
-  BorraPartidaGuardada();
-  PartidaEnCurso = true;
+  // draw, so that a game saved during it does not carry them).
+  BorraManosJugadas();
   OrdenManual = false;
   RondaApuestas = false;
   TuteCantado = false;

@@ -54,12 +54,18 @@ void ReiniciaConfiguracion() {
   RegistroManos.assign(kRegistrosManos, RegistroMano{});
 }
 
-void BorraPartidaGuardada() {
-  PartidaEnCurso = false;
+void BorraManosJugadas() {
   ManoEnCurso = false;
   NumeroMano = 0;
-  Fichas = {};
-  Apuestas = {};
   ManosGanadas = {};
   RegistroManos.assign(kRegistrosManos, RegistroMano{});
+}
+
+void BorraPartidaGuardada() {
+  PartidaEnCurso = false;
+  BorraManosJugadas();
+  JugadorMano = 0;
+  JugadorBanca = 0;
+  Fichas = {};
+  Apuestas = {};
 }

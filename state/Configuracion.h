@@ -3,7 +3,6 @@
 // to the settings files; edited in the settings windows.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,17 +31,16 @@ extern int ApuestaSalida;       // Póker ante
 extern int ApuestaMaxima;       // most one seat may stake in one hand, 5..995
 extern int LimitePartida;       // hands to win a game of Tute, Brisca or Cinquillo
 
-// The range of a numeric rule, as the rules window allows it; the settings
-// reader brings a value from a file into it too.
-struct LimitesNorma {
-  int Minimo;
-  int Maximo;
-  constexpr int Acota(int valor) const { return std::clamp(valor, Minimo, Maximo); }
-};
-inline constexpr LimitesNorma kLimitesRestoInicial = {5, 995};
-inline constexpr LimitesNorma kLimitesApuestaSalida = {0, 999};
-inline constexpr LimitesNorma kLimitesApuestaMaxima = {5, 995};
-inline constexpr LimitesNorma kLimitesLimitePartida = {1, 999};
+// Ranges of the rules kept in the files, as the rules window allows them;
+// the settings reader brings a value from a file into them too.
+constexpr int kRestoMinimo = 5;  // RestoInicial, in steps of 5
+constexpr int kRestoMaximo = 995;
+constexpr int kSalidaMinima = 0;  // ApuestaSalida
+constexpr int kSalidaMaxima = 999;
+constexpr int kApuestaMinima = 5;  // ApuestaMaxima, in steps of 5
+constexpr int kApuestaTope = 995;
+constexpr int kLimiteMinimo = 1;  // LimitePartida
+constexpr int kLimiteMaximo = 999;
 
 // ---------------------------------------------------------------- the game in progress
 extern Tabla<int, 5> ManosGanadas;  // hands won per seat (pairs play: per pair 1..2)
@@ -67,9 +65,13 @@ extern std::vector<RegistroMano> RegistroManos;
 // The record of hand `numero`, growing the log when needed.
 RegistroMano& RegistroDeMano(int numero);
 
+// Erases the hands of a game: none in progress, none played, no hands won
+// and an empty hand log.
+void BorraManosJugadas();
+
 // Erases the saved game, as a file with no game in progress holds it: no
-// game or hand in progress, no hand played, no chips or stakes, no hands
-// won and an empty hand log.
+// game in progress, its hands erased (BorraManosJugadas), no starter or
+// banker seat, no chips or stakes.
 void BorraPartidaGuardada();
 
 // Erases everything above and sets the defaults of a fresh start.

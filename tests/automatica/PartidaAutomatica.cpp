@@ -115,6 +115,7 @@ MesaAutomatica::~MesaAutomatica() {
   PonAlEsperarUsuario({});
   ConductoresDelPrograma();
   ReiniciaBotonera();
+  PonCicloDeVida({});
   PonFinDelProgramaDePrueba({});
   plataforma::PonAyudaDePrueba({});
   plataforma::PonRelojDePrueba({});
