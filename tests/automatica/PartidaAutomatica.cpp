@@ -17,6 +17,7 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
+#include "state/EstadoBazas.h"
 #include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Tablas.h"
@@ -66,6 +67,17 @@ void AlEsperar() {
   });
 }
 
+// The game has returned: what became of it, and the runner idle again.
+Resultado Termina(Resultado& resultado) {
+  resultado.manos = NumeroMano;
+  for (const Mensaje& m : resultado.mensajes) {
+    if (m.titulo == "Final de Partida") resultado.terminada = true;
+  }
+  vivo->partida = nullptr;
+  vivo->resultado = nullptr;
+  return resultado;
+}
+
 }  // namespace
 
 MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alto)
@@ -81,6 +93,7 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
   ReiniciaConfiguracion();
   ReiniciaJugada();
   ReiniciaEstadoPrestado();
+  ReiniciaEstadoBazas();
   ReiniciaBotonera();
   ReiniciaBaraja();
   ReiniciaTablas();
@@ -151,14 +164,15 @@ Resultado JuegaPartida(const Partida& partida) {
   IniciaJuego();
   plataforma::SiembraAleatorio(partida.semilla);
   NuevaPartida();
+  return Termina(resultado);
+}
 
-  resultado.manos = NumeroMano;
-  for (const Mensaje& m : resultado.mensajes) {
-    if (m.titulo == "Final de Partida") resultado.terminada = true;
-  }
-  vivo->partida = nullptr;
-  vivo->resultado = nullptr;
-  return resultado;
+Resultado ReanudaPartida(const Partida& partida) {
+  Resultado resultado;
+  vivo->partida = &partida;
+  vivo->resultado = &resultado;
+  IniciaJuego();
+  return Termina(resultado);
 }
 
 void PulsaContinuar() {

@@ -73,6 +73,11 @@ struct Resultado {
 // Plays one game on the live MesaAutomatica from a new game to its end.
 Resultado JuegaPartida(const Partida& partida);
 
+// Resumes the game saved in the active game's settings file, as the next run
+// of the program does, and plays it to its end; `partida` gives the steps and
+// answers (its game, seed and settings are not used).
+Resultado ReanudaPartida(const Partida& partida);
+
 // A press on the Continue button through the table window's input, as the
 // user makes it.
 void PulsaContinuar();
