@@ -10,7 +10,9 @@
 #include "reports/Marcador.h"
 #include "shell/Conductores.h"
 #include "shell/FicherosConfiguracion.h"
+#include "shell/Normas.h"
 #include "shell/Partida.h"
+#include "shell/Personal.h"
 #include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
@@ -67,6 +69,8 @@ bool Main() {
 
   // 7. Every position on the table, for this screen.
   CalculaPosicionesMesa();
+  PonAccionBoton(kBotonPersonal, MuestraPersonal);
+  PonAccionBoton(kBotonNormas, MuestraNormas);
   ConectaCicloDeVida();
   ConectaMarcador();
   ConectaBotonera();
