@@ -99,7 +99,6 @@ class VentanaMarcador : public prueba::InformePrueba {
 
   bool subida = false;
   long lecturas = 0;
-  int casosAbiertos = 0;
   std::deque<std::pair<int, std::function<void()>>> pasos;
 };
 
@@ -349,11 +348,12 @@ TEST_F(VentanaMarcador, CerrarEnCualquierPasoDeUnaSubidaLaDetieneSinTocarLaVenta
         });
         break;
     }
-    // A report left open is closed, so that the test fails instead of hanging.
-    ++casosAbiertos;
-    plataforma::Programa(10000, [this, caso = casosAbiertos] {
-      Marcador* m = MarcadorAbierto();
-      if (m && caso == casosAbiertos) m->Pic_BotSalir_MouseDown();
+    // A report left open is closed, so that the test fails instead of
+    // hanging; the guard is dropped with this case.
+    auto caso = std::make_shared<int>(0);
+    plataforma::Programa(10000, [vigente = std::weak_ptr<int>(caso)] {
+      if (vigente.expired()) return;
+      if (Marcador* m = MarcadorAbierto()) m->Pic_BotSalir_MouseDown();
     });
     AbreDesdeLaBotonera();
     EXPECT_TRUE(cerrada) << nombre;
