@@ -44,7 +44,7 @@ struct Ventanas {
 
 const Ventanas& VentanasDeLaBaraja() {
   static Ventanas ventanas;
-  int clave = CartasEnBaraja;
+  int clave = CartasEnBarajaEnUso();
   for (int numero = 1; numero <= 13; ++numero) {
     if (NumeroEnBaraja[numero]) clave |= 1 << (numero + 3);
   }
@@ -61,7 +61,7 @@ const Ventanas& VentanasDeLaBaraja() {
     ventanas.largo[ventanas.cuantas++] = largo;
   };
   anade(1);
-  for (int inicio = std::max(CartasEnBaraja + 1, 2); inicio <= 13; ++inicio) anade(inicio);
+  for (int inicio = std::max(CartasEnBarajaEnUso() + 1, 2); inicio <= 13; ++inicio) anade(inicio);
   return ventanas;
 }
 
@@ -122,7 +122,7 @@ void AnalizaCorrida(const int* numeros, const int* posiciones, int cuantos, bool
     int debajo = 2;
     if (huecos[1] == 1) {
       debajo = 0;
-    } else if (huecos[1] == CartasEnBaraja + 1) {
+    } else if (huecos[1] == CartasEnBarajaEnUso() + 1) {
       debajo = 1;
     }
     const int tope = huecos[corrida.alto] + (corrida.hueco == corrida.alto + 1 ? 1 : 0);
@@ -155,7 +155,7 @@ void GuardaCorrida(Fila& fila, const Corrida& corrida, int palo, const Recuento&
         fila[kItemComodin] = 1;
       } else if (corrida.huecos[k - 1] == 1) {
         // Right above a low As the joker is the lowest number of the deck.
-        fila[kItemComodin] = CartasEnBaraja + 1;
+        fila[kItemComodin] = CartasEnBarajaEnUso() + 1;
       } else {
         fila[kItemComodin] = corrida.huecos[k - 1] + 1;
       }
@@ -296,6 +296,10 @@ void DescartaProyectoFiguras(int Jugador, int codigoEscalera) {
 }
 
 }  // namespace
+
+int CartasEnBarajaEnUso() {
+  return 14 - NumerosBaraja;
+}
 
 bool EsFigura(int Numero) {
   return Numero == 1 || Numero == 11 || Numero == 12 || Numero == 13;

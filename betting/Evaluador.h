@@ -4,7 +4,7 @@
 // the showdown and its ordinal among all hands of the deck in use.
 //
 // The evaluator reads series 1, slots 1..5 of the seat in Cartas and the deck
-// set up by ConfiguraBaraja (CartasEnBaraja, NumeroEnBaraja, JerarquiaNumero
+// set up by ConfiguraBaraja (NumerosBaraja, NumeroEnBaraja, JerarquiaNumero
 // and the category codes Jug...).
 #pragma once
 
@@ -25,6 +25,11 @@ extern Tabla<int, 5, 18, 9> Jugadas;      // seat 0..4 x category code 0..17 x i
 extern Tabla<int, 5> MejorJugada;         // best category of each seat, a made one 7..17
 extern Tabla<int, 6, 3> CartasOrdenadas;  // layout place 1..5 x field (1 suit, 2 number)
 extern int CartasJugada;                  // places from 1 holding the category's cards, 1..5
+
+// The deck in use as CartasEnBaraja counts it (1 full, 2..6 from the 3..7
+// up), from the numbers it was set up with: a change of the rule made during
+// a hand waits for the next deal, and the hand is ranked with its own deck.
+int CartasEnBarajaEnUso();
 
 // True for the numbers that make Figuras: As, Jota, Dama and Rey.
 bool EsFigura(int Numero);

@@ -142,7 +142,7 @@ std::int64_t CuentaFiguras(const Claves& claves) {
             std::int64_t manos = 1;
             for (int rango = 10; rango <= 13; ++rango) {
               const int n = veces[static_cast<std::size_t>(rango)];
-              if (n > 3 || (n == 3 && CartasEnBaraja >= 4)) valida = false;
+              if (n > 3 || (n == 3 && CartasEnBarajaEnUso() >= 4)) valida = false;
               trio = trio || n == 3;
               pareja = pareja || n == 2;
               manos *= CalculaCombinaciones(4, n);
@@ -175,7 +175,7 @@ std::int32_t HallaNroOrden(int Codigo, int Jugador) {
   const int n = NumerosBaraja;
   const int enCategoria = CombinacionesJugada[Codigo];
   const int comodin = fila[kItemComodin] == 1 ? 14 : fila[kItemComodin];
-  const bool barajaLarga = CartasEnBaraja < 4;
+  const bool barajaLarga = CartasEnBarajaEnUso() < 4;
   std::int64_t dentro = 0;
 
   if (Codigo == JugEscalera || Codigo == JugEscaleraColor) {

@@ -56,8 +56,11 @@ bool DatosCursor(std::string_view nombre, int& ancho, int& alto, int& calienteX,
   return true;
 }
 
+namespace {
+bool oculto = false;  // the pointer is hidden now
+}  // namespace
+
 void MuestraPunteroRaton(bool visible) {
-  static bool oculto = false;  // the pointer is hidden now
   if (!visible && !oculto) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
     oculto = true;
@@ -65,6 +68,10 @@ void MuestraPunteroRaton(bool visible) {
     QGuiApplication::restoreOverrideCursor();
     oculto = false;
   }
+}
+
+bool PunteroRatonVisible() {
+  return !oculto;
 }
 
 namespace interno {

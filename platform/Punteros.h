@@ -16,5 +16,6 @@ bool DatosCursor(std::string_view nombre, int& ancho, int& alto, int& calienteX,
 // Hides the mouse pointer everywhere (while a widget animates under it), or
 // shows it again.
 void MuestraPunteroRaton(bool visible);
+bool PunteroRatonVisible();
 
 }  // namespace plataforma

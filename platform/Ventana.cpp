@@ -788,4 +788,29 @@ void CajaTexto::enfoca() {
   if (impl_->edicion) impl_->edicion->setFocus();
 }
 
+void CajaTexto::habilita(bool habilitada) {
+  if (impl_->edicion) impl_->edicion->setEnabled(habilitada);
+}
+
+bool CajaTexto::habilitada() const {
+  return impl_->edicion && impl_->edicion->isEnabled();
+}
+
+int CajaTexto::posicionCursor() const {
+  return impl_->edicion ? impl_->edicion->cursorPosition() : 0;
+}
+
+void CajaTexto::ponPosicionCursor(int posicion) {
+  if (impl_->edicion) impl_->edicion->setCursorPosition(posicion);
+}
+
+void CajaTexto::escribe(std::string_view texto) {
+  if (!impl_->edicion || !impl_->edicion->isEnabled()) return;
+  const QString caracteres = QString::fromUtf8(texto.data(), static_cast<int>(texto.size()));
+  for (const QChar c : caracteres) {
+    if (alTeclear && !alTeclear(static_cast<int>(c.unicode()))) continue;
+    impl_->edicion->insert(QString(c));
+  }
+}
+
 }  // namespace plataforma

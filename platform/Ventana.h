@@ -211,6 +211,16 @@ class CajaTexto {
   std::string texto() const;
   void ponTexto(std::string_view texto);
   void enfoca();
+  // A box switched off shows its text greyed and takes no typing.
+  void habilita(bool habilitada);
+  bool habilitada() const;
+  // The caret, as the count of characters before it.
+  int posicionCursor() const;
+  void ponPosicionCursor(int posicion);
+  // Text typed at the caret as the user types it: the longest text set
+  // with ponLargoMaximo holds, and a character refused by alTeclear is left
+  // out. Tests and demos type this way.
+  void escribe(std::string_view texto);
 
   // After every change of the text, by the user or by code.
   std::function<void()> alCambiar;

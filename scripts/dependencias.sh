@@ -8,6 +8,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   kdegames-card-data-kf5
+  xvfb xauth
 )
 
 faltan=()

@@ -9,7 +9,9 @@
 #include "platform/Ventana.h"
 #include "shell/Conductores.h"
 #include "shell/FicherosConfiguracion.h"
+#include "shell/Normas.h"
 #include "shell/Partida.h"
+#include "shell/Personal.h"
 #include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
@@ -66,6 +68,8 @@ bool Main() {
 
   // 7. Every position on the table, for this screen.
   CalculaPosicionesMesa();
+  PonAccionBoton(kBotonPersonal, MuestraPersonal);
+  PonAccionBoton(kBotonNormas, MuestraNormas);
   ConectaCicloDeVida();
   ConectaBotonera();
 

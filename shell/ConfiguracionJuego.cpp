@@ -27,14 +27,6 @@ constexpr int kLargoNombre = 9;
 constexpr int kLargoTexto1 = 17;
 constexpr int kLargoTexto2 = 15;
 
-// Ranges of the rules, as the rules window allows them.
-constexpr int kRestoMinimo = 5;
-constexpr int kRestoMaximo = 995;
-constexpr int kSalidaMaxima = 999;
-constexpr int kApuestaMinima = 5;
-constexpr int kApuestaTope = 995;
-constexpr int kLimiteMaximo = 999;
-
 // First column of seat p (1..4) in line 1, less one.
 int BaseAsiento(int p) {
   return (p - 1) * 16;
@@ -194,9 +186,9 @@ void AcotaValores() {
   }
   if ((ModalidadJuego != 1 && ModalidadJuego != 2) || NumJugadores != 4) ModalidadJuego = 1;
   RestoInicial = std::clamp(RestoInicial, kRestoMinimo, kRestoMaximo);
-  ApuestaSalida = std::clamp(ApuestaSalida, 0, kSalidaMaxima);
+  ApuestaSalida = std::clamp(ApuestaSalida, kSalidaMinima, kSalidaMaxima);
   ApuestaMaxima = std::clamp(ApuestaMaxima, kApuestaMinima, kApuestaTope);
-  LimitePartida = std::clamp(LimitePartida, 1, kLimiteMaximo);
+  LimitePartida = std::clamp(LimitePartida, kLimiteMinimo, kLimiteMaximo);
   if (PasoSentido != 1 && PasoSentido != -1) PasoSentido = SentidoJuego == 2 ? -1 : 1;
   // Seat 0 means "none yet": a game in progress needs a starter, and in
   // Siete y media a banker (the other games have none or set it each hand).

@@ -13,6 +13,16 @@
 
 constexpr const char* kFicheroGeneral = "NPX31.INI";
 
+// Ranges of the rules kept in the files, as the rules window allows them.
+constexpr int kRestoMinimo = 5;  // RestoInicial, in steps of 5
+constexpr int kRestoMaximo = 995;
+constexpr int kSalidaMinima = 0;  // ApuestaSalida
+constexpr int kSalidaMaxima = 999;
+constexpr int kApuestaMinima = 5;  // ApuestaMaxima, in steps of 5
+constexpr int kApuestaTope = 995;
+constexpr int kLimiteMinimo = 1;  // LimitePartida
+constexpr int kLimiteMaximo = 999;
+
 // Reads NPX31.INI into CodigoJuego, Sonido and VelocidadJuego, bringing them
 // into range. A missing or damaged file gives its message (a missing one
 // names the file), the settings that could not be read keep their values,

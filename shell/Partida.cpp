@@ -85,8 +85,9 @@ int PrimerAsientoActivo() {
 
 // The body of a new game, run as the outermost game.
 void ComienzaPartida() {
-  // 1. A game in progress.
+  // 1. A game in progress, with the deck its rules ask for.
   PartidaEnCurso = true;
+  PreparaBarajaPendiente();
 
   // 2. A clean table.
   LimpiaMesaParaPartida();

@@ -14,6 +14,7 @@
 #include "table/Mensajes.h"
 #include "table/MensajesFichero.h"
 #include "table/Mesa.h"
+#include "table/Reparto.h"
 
 void CargaImagenBaraja() {
   if (!MesaCreada()) return;
@@ -30,6 +31,8 @@ void CargaImagenBaraja() {
 }
 
 void ConfiguraBaraja() {
+  // A set-up left for the next deal is done now.
+  PonBarajaPendiente({});
   if (!PreparaBaraja()) return;
   if (CodigoJuego == kJuegoPoker && !LeeFrecuenciasDescarte()) {
     MuestraMensaje(kTituloErrorCarga,

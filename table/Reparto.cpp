@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/Bucle.h"
 #include "platform/Reloj.h"
@@ -299,7 +301,30 @@ void RepartoAMano() {
 
 }  // namespace
 
+namespace {
+std::function<void()>& BarajaPendiente() {
+  static std::function<void()> preparacion;
+  return preparacion;
+}
+}  // namespace
+
+void PonBarajaPendiente(std::function<void()> Preparacion) {
+  BarajaPendiente() = std::move(Preparacion);
+}
+
+bool HayBarajaPendiente() {
+  return static_cast<bool>(BarajaPendiente());
+}
+
+void PreparaBarajaPendiente() {
+  if (!BarajaPendiente()) return;
+  const std::function<void()> preparacion = std::move(BarajaPendiente());
+  BarajaPendiente() = nullptr;
+  preparacion();
+}
+
 void RepartirCartas() {
+  PreparaBarajaPendiente();
   if (SistemaReparto == 2 && !EsBlackJack()) {
     RepartoAMano();
   } else {
@@ -397,4 +422,5 @@ void ReiniciaReparto() {
   RejillaX = RejillaY = 0;
   CartaEnRejilla = {};
   JugadorUltimaCarta = 0;
+  BarajaPendiente() = nullptr;
 }

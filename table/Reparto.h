@@ -4,6 +4,8 @@
 // earlier discards and the new Black Jack shoe when the stock runs short.
 #pragma once
 
+#include <functional>
+
 #include "state/Tabla.h"
 
 class Mesa;
@@ -28,6 +30,15 @@ extern int JugadorUltimaCarta;             // seat that got the last card dealt 
 
 constexpr int kAnchoCeldaRejilla = 29;  // a grid cell; its miniature card is 27 wide
 constexpr int kAnchoMiniCarta = 27;
+
+// A change of the deck made while a hand is played is set up only when the
+// next hand is dealt, so that the hand in progress is dealt, drawn and ranked
+// with one deck to its end: the rules window leaves the set-up here, the deal
+// carries it out first thing. An empty function forgets it.
+void PonBarajaPendiente(std::function<void()> Preparacion);
+bool HayBarajaPendiente();
+// Carries out the set-up left, if any, and forgets it.
+void PreparaBarajaPendiente();
 
 // Builds the stock anew from the deck in use and shuffles it.
 void MezclaBaraja();
