@@ -114,6 +114,8 @@ void Personal::Conecta() {
   Pic_BotSalir.alPulsar = [this](const plataforma::EventoRaton&) { Pic_BotSalir_MouseDown(); };
   // The window's close box is its exit button.
   ventana.alPedirCierre = [this] { Pic_BotSalir_MouseDown(); };
+  // On activation the help button comes to the front.
+  ventana.alActivarse = [this] { Pic_BotAyuda.alFrente(); };
 }
 
 void Personal::Form_Load() {
