@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <functional>
@@ -44,8 +45,6 @@ QFont FuenteQt(const Fuente& fuente, double escala = 1.0);
 // no display features: drops the toolkit's own chatter about them.
 void InstalaFiltroMensajes();
 
-class LienzoQt;
-
 // The Qt widget behind a window (for the layer's own tests).
 QWidget* WidgetDe(Ventana& ventana);
 
@@ -67,20 +66,21 @@ struct Control::Impl {
 };
 
 struct Ventana::Impl {
-  Ventana* yo = nullptr;                      // the window that owns this
-  std::unique_ptr<interno::LienzoQt> lienzo;  // the Qt widget that shows it
-  Superficie superficie;                      // the window's own drawing, its size
-  Opciones opciones;                          // caption and frame
-  int puntero = kPunteroDefecto;              // stock pointer code, or kPunteroPropio for `cursor`
-  std::string cursor;                         // the named cursor of kPunteroPropio
-  bool visible = false;                       // shown, until closed
-  std::vector<Control*> controles;            // top level, in drawing order
-  Control* captura = nullptr;                 // the control that got the press, until release
-  Control* foco = nullptr;                    // the control that gets typed characters
-  int botonesPulsados = 0;                    // mouse buttons held down (kBoton... bits)
-  bool bloqueada = false;                     // a modal window of the program blocks its input
-  long numero = interno::NumeraVentana();     // in order of making: which pauses hold its input
-  int ultimoX = -1;                           // last mouse position, in the program's pixels
+  Ventana* yo = nullptr;                   // the window that owns this
+  std::unique_ptr<QWidget> lienzo;         // the Qt widget that shows it
+  Superficie superficie;                   // the window's own drawing, its size
+  Opciones opciones;                       // caption and frame
+  int puntero = kPunteroDefecto;           // stock pointer code, or kPunteroPropio for `cursor`
+  std::string cursor;                      // the named cursor of kPunteroPropio
+  bool visible = false;                    // shown, until closed
+  std::vector<Control*> controles;         // top level, in drawing order
+  Control* captura = nullptr;              // the control that got the press, until release
+  Control* foco = nullptr;                 // the control that gets typed characters
+  int botonesPulsados = 0;                 // mouse buttons held down (kBoton... bits)
+  bool bloqueada = false;                  // a modal window of the program blocks its input
+  long numero = interno::NumeraVentana();  // in order of making: which pauses
+                                           // hold its input
+  int ultimoX = -1;                        // last mouse position, in the program's pixels
   int ultimoY = -1;
   // Alive while the window is: input waiting for it checks it before delivery.
   std::shared_ptr<bool> vivo = std::make_shared<bool>(true);
@@ -105,3 +105,20 @@ struct Ventana::Impl {
 };
 
 }  // namespace plataforma
+
+namespace plataforma::interno {
+
+// The Qt widget that shows a window and hands its input to the layer.
+std::unique_ptr<QWidget> CreaLienzo(Ventana::Impl& ventana);
+
+// Draws a window's own picture and its visible controls, as it shows.
+void PintaVentana(QPainter& pintor, const Ventana::Impl& ventana);
+
+// Cuts a control and its children off their window, which lets go of them:
+// they draw and receive nothing more.
+void SueltaDeLaVentana(Control& control);
+
+// Position of a control on its window.
+void OrigenEnVentana(const Control& control, int& x, int& y);
+
+}  // namespace plataforma::interno
