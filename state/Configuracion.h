@@ -3,6 +3,7 @@
 // to the settings files; edited in the settings windows.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,16 +32,17 @@ extern int ApuestaSalida;       // Póker ante
 extern int ApuestaMaxima;       // most one seat may stake in one hand, 5..995
 extern int LimitePartida;       // hands to win a game of Tute, Brisca or Cinquillo
 
-// Ranges of the rules kept in the files, as the rules window allows them;
-// the settings reader brings a value from a file into them too.
-constexpr int kRestoMinimo = 5;  // RestoInicial, in steps of 5
-constexpr int kRestoMaximo = 995;
-constexpr int kSalidaMinima = 0;  // ApuestaSalida
-constexpr int kSalidaMaxima = 999;
-constexpr int kApuestaMinima = 5;  // ApuestaMaxima, in steps of 5
-constexpr int kApuestaTope = 995;
-constexpr int kLimiteMinimo = 1;  // LimitePartida
-constexpr int kLimiteMaximo = 999;
+// The range of a numeric rule, as the rules window allows it; the settings
+// reader brings a value from a file into it too.
+struct LimitesNorma {
+  int Minimo;
+  int Maximo;
+  constexpr int Acota(int valor) const { return std::clamp(valor, Minimo, Maximo); }
+};
+inline constexpr LimitesNorma kLimitesRestoInicial = {5, 995};
+inline constexpr LimitesNorma kLimitesApuestaSalida = {0, 999};
+inline constexpr LimitesNorma kLimitesApuestaMaxima = {5, 995};
+inline constexpr LimitesNorma kLimitesLimitePartida = {1, 999};
 
 // ---------------------------------------------------------------- the game in progress
 extern Tabla<int, 5> ManosGanadas;  // hands won per seat (pairs play: per pair 1..2)
