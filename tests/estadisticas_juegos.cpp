@@ -228,14 +228,6 @@ class EstadisticaBlackJack : public EstadisticaPaginas {
     Pon(2, 1, {{1, 10}, {2, 5}});
     Apuestas[3][1][2] = 10;
   }
-  // Whether the cell at (x, y), `ancho` wide, has the row's and the
-  // column's marks.
-  static bool MarcaFila(const prueba::PaginaAnotada& p, int x, int y) {
-    return p.Superficie().pixel(x + 4, y + 1) == c::kNegro;
-  }
-  static bool MarcaColumna(const prueba::PaginaAnotada& p, int x, int y) {
-    return p.Superficie().pixel(x + 1, y + 6) == c::kNegro;
-  }
   // The letter printed in the cell at (x, y), 19 wide.
   static const prueba::Texto* Letra(const prueba::PaginaAnotada& p, int x, int y) {
     for (const prueba::Texto& t : p.textos) {

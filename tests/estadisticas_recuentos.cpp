@@ -300,12 +300,6 @@ class EstadisticasBlackJack : public prueba::EstadisPrueba {
     JugadorBanca = 2;
     SerieActual = 1;
   }
-  static bool MarcaFila(const prueba::PaginaAnotada& p, int x, int y) {
-    return p.Superficie().pixel(x + 4, y + 1) == c::kNegro;
-  }
-  static bool MarcaColumna(const prueba::PaginaAnotada& p, int x, int y) {
-    return p.Superficie().pixel(x + 1, y + 6) == c::kNegro;
-  }
   static std::string Letras(const prueba::PaginaAnotada& p, int x, int y) {
     std::string letras;
     for (int k = 0; k < 10; ++k) {
