@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "betting/Evaluador.h"
@@ -435,6 +436,35 @@ TEST_F(EstadisticaSiete, UnaSeriePasadaSeMuestraEntera) {
   EXPECT_EQ(p->Linea(26), "Luis|1|20|8.5|(|6|/|0.5|/|2|)");
   EXPECT_EQ(p->TerminaEn(445, 26)->color, c::kRojo);
   EXPECT_EQ(p->Linea(42), "Eva|1|0|1.0|(|1|)");
+}
+
+// ---------------------------------------------------------------- what the pages change
+
+// The pages of Tute, Brisca, Cinquillo and Black Jack read the game and
+// change none of it.
+TEST_F(EstadisticaPaginas, SoloLeenElEstadoDelJuego) {
+  const auto foto = [] {
+    return std::make_tuple(Cartas, NumCartas, NumSeries, Bazas, TantosBaza, CartasVistas, Cantado,
+                           NumeroBaza, JugadorActual, JugadorMano, JugadorBanca, SerieActual,
+                           ManoBlanda, ManoDura, Apuestas, AbrirPosible, DoblarPosible);
+  };
+  for (int codigo : {kJuegoTute, kJuegoBrisca, kJuegoCinquillo, kJuegoBlackJack}) {
+    Juego(codigo);
+    JugadorMano = 2;
+    JugadorBanca = 2;
+    JugadorActual = 3;
+    SerieActual = 1;
+    Baza(1, {{1, 11}, {1, 1}, {2, 4}, {3, 5}}, 2, 14);
+    NumeroBaza = 2;
+    Pon(2, 1, {{1, 1}, {2, 5}});
+    Pon(3, 1, {{1, 1}, {2, 6}});
+    AbrirPosible = true;
+    ManoBlanda = false;
+    ManoDura = true;
+    const auto antes = foto();
+    Pagina();
+    EXPECT_TRUE(foto() == antes) << codigo;
+  }
 }
 
 // ---------------------------------------------------------------- pictures
