@@ -149,7 +149,8 @@ TEST_P(ManosBrisca, CadaBazaCuadra) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Asientos, ManosBrisca,
-                         testing::Values(Configuracion{2, false, 100, 21},
+                         testing::Values(Configuracion{2, false, 50, 21},
+                                         Configuracion{2, false, 50, 121},
                                          Configuracion{3, false, 70, 22},
                                          Configuracion{4, false, 70, 23},
                                          Configuracion{4, true, 70, 24}));

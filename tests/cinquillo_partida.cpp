@@ -152,12 +152,15 @@ void CompruebaVueltas() {
   EXPECT_EQ(NumCartas[GanadorMano][1], 0);
 }
 
-TEST_F(PartidaCinquillo, CadaTurnoCuadra) {
-  constexpr int kManos = 300;
+class ManosCinquillo : public PartidaCinquillo,
+                       public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(ManosCinquillo, CadaTurnoCuadra) {
+  constexpr int kManos = 75;
   int manosJugadas = 0;
   int pasos = 0;
   Foto antes;
-  automatica::Partida p = Cinquillo(999, 91);
+  automatica::Partida p = Cinquillo(999, GetParam());
   p.enCadaEspera = [&] {
     ASSERT_TRUE(CadaCartaEnUnSitio());
     if (!ManoEnCurso) {
@@ -178,6 +181,9 @@ TEST_F(PartidaCinquillo, CadaTurnoCuadra) {
   EXPECT_EQ(manosJugadas, kManos);
   EXPECT_GT(pasos, kManos);
 }
+
+// 300 hands in all, in four runs that the tests run side by side.
+INSTANTIATE_TEST_SUITE_P(Semillas, ManosCinquillo, testing::Values(91, 191, 291, 391));
 
 TEST_F(PartidaCinquillo, PartidaEnteraHastaSuFinal) {
   automatica::Partida p = Cinquillo(2, 92);
