@@ -6,6 +6,7 @@
 #include "betting/Apostadora.h"
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
+#include "betting/JugadorSiete.h"
 #include "betting/ReglasApuesta.h"
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
@@ -69,6 +70,7 @@ void ProcedimientosDelPrograma() {
   ProcedimientosJuego& poker = ProcedimientosDe(kJuegoPoker);
   poker.EvaluaJugada = EvaluaParaLaMesa;
   poker.CumpleLeyApertura = CumpleLeyApertura;
+  ProcedimientosDe(kJuegoSieteYMedia).CambiaCuatro = CambiaCuatro;
   ProcedimientosJuego& tute = ProcedimientosDe(kJuegoTute);
   tute.CambiaSieteTriunfo = CambiaSieteTriunfo;
   tute.EligeCarta = EligeCartaTute;
