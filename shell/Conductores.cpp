@@ -11,7 +11,11 @@
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
 #include "tricks/Bazas.h"
+#include "tricks/EleccionBrisca.h"
+#include "tricks/EleccionCinquillo.h"
 #include "tricks/EleccionTute.h"
+#include "tricks/JuegaBrisca.h"
+#include "tricks/JuegaCinquillo.h"
 #include "tricks/JuegaTute.h"
 
 namespace {
@@ -70,7 +74,10 @@ void ProcedimientosDelPrograma() {
   ProcedimientosJuego& tute = ProcedimientosDe(kJuegoTute);
   tute.CambiaSieteTriunfo = CambiaSieteTriunfo;
   tute.EligeCarta = EligeCartaTute;
-  ProcedimientosDe(kJuegoBrisca).CambiaSieteTriunfo = CambiaSieteTriunfo;
+  ProcedimientosJuego& brisca = ProcedimientosDe(kJuegoBrisca);
+  brisca.CambiaSieteTriunfo = CambiaSieteTriunfo;
+  brisca.EligeCarta = EligeCartaBrisca;
+  ProcedimientosDe(kJuegoCinquillo).EligeCarta = EligeCartaCinquillo;
 }
 
 }  // namespace
@@ -79,5 +86,7 @@ void ConductoresDelPrograma() {
   // Each game adds its own here as it comes.
   Conductores().clear();
   PonConductor(kJuegoTute, JuegaTute);
+  PonConductor(kJuegoBrisca, JuegaBrisca);
+  PonConductor(kJuegoCinquillo, JuegaCinquillo);
   ProcedimientosDelPrograma();
 }

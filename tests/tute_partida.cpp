@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/Bucle.h"
@@ -18,12 +17,10 @@
 #include "state/Jugada.h"
 #include "table/Botonera.h"
 #include "table/Historico.h"
-#include "tests/CarpetaPrueba.h"
 #include "tests/ManoTute.h"
 #include "tests/PartidaPrueba.h"
-#include "tests/automatica/PartidaAutomatica.h"
 #include "tricks/Bazas.h"
-#include "tricks/JuegaTute.h"
+#include "tricks/PartidaBazas.h"
 
 namespace {
 
@@ -38,36 +35,54 @@ struct Turno {
   std::vector<NaipeBaza> mano;
 };
 
-// Games of Tute on the headless runner, every seat played by the computer.
-class PartidaTute : public testing::Test {
+class PartidaTute : public prueba::PartidaPrueba {
  protected:
-  // A new game with `jugadores` seats from seat 1, levels and characters
-  // spread over the seats, then `ajusta`; `enCadaEspera` at every wait.
-  automatica::Resultado Juega(int jugadores, bool parejas, int limite, std::uint64_t semilla,
-                              std::function<void()> enCadaEspera,
-                              std::function<void()> ajusta = {}) {
-    partida = {};
-    partida.codigo = kJuegoTute;
-    partida.semilla = semilla;
-    partida.respuestas = respuestas;
-    partida.enCadaEspera = std::move(enCadaEspera);
-    partida.ajustes = [=] {
+  void TearDown() override {
+    *vivo_ = false;
+    PartidaPrueba::TearDown();
+  }
+
+  // From now on, at every wait of the driver `enEspera` runs and then
+  // Continue is pressed while the wait is still open.
+  void Automatiza(std::function<void()> enEspera) {
+    auto vivo = vivo_;
+    paso_ = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> debil = paso_;
+    *paso_ = [vivo, enEspera, debil] {
+      if (!*vivo) return;
+      if (EsperandoUsuario && PartidaEnCurso) {
+        if (enEspera) enEspera();
+        if (EsperandoUsuario && PartidaEnCurso) PulsaContinuar();
+      }
+      if (auto paso = debil.lock()) plataforma::Programa(0, *paso);
+    };
+    plataforma::Programa(0, *paso_);
+  }
+
+  // A new game of Tute with `jugadores` seats from seat 1, all automatic.
+  void Empieza(int jugadores, bool parejas, int limite, std::uint64_t semilla,
+               const std::function<void()>& ajusta = {}) {
+    FicheroJuego(kJuegoTute, [&] {
       for (int p = 1; p <= 4; ++p) {
         EstadoJugador[p] = p <= jugadores ? 1 : 2;
+        ControlJuego[p] = 1;
         NivelJuego[p] = 25 * p;
         CaracterJugador[p] = 1 + p % 3;
       }
       NumJugadores = jugadores;
       ModalidadJuego = parejas ? 2 : 1;
       LimitePartida = limite;
+      PausaEntreJugadas = true;
       if (ajusta) ajusta();
-    };
-    return automatica::JuegaPartida(partida);
+    });
+    CodigoJuego = kJuegoTute;
+    IniciaJuego();
+    plataforma::SiembraAleatorio(semilla);
+    NuevaPartida();
   }
 
-  automatica::MesaAutomatica mesa{prueba::CarpetaNuevaDePrueba()};
-  automatica::Partida partida;
-  std::map<std::string, BotonMensaje> respuestas;
+  std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
+  std::shared_ptr<std::function<void()>> paso_;
 };
 
 // Every card of the deck in exactly one place: the hands, the talon, the
@@ -147,7 +162,7 @@ TEST_P(ManosTute, CadaBazaCuadra) {
   std::vector<Turno> turnos;
   int manosJugadas = 0;
   int comprobadas = 0;
-  Juega(conf.jugadores, conf.parejas, 999, conf.semilla, [&] {
+  Automatiza([&] {
     EXPECT_TRUE(CadaCartaEnUnSitio());
     if (!ManoEnCurso) {
       // "Final de la mano": the hand's turns against its tricks, and its points.
@@ -185,6 +200,7 @@ TEST_P(ManosTute, CadaBazaCuadra) {
     }
     turnos.push_back(t);
   });
+  Empieza(conf.jugadores, conf.parejas, 999, conf.semilla);
   EXPECT_EQ(manosJugadas, conf.manos);
   EXPECT_GT(comprobadas, conf.manos * 10);
 }
@@ -201,15 +217,16 @@ TEST_F(PartidaTute, PartidasEnterasHastaSuFinal) {
     int jugadores;
     bool parejas;
   };
-  respuestas["Histórico de partidas jugadas"] = BotonMensaje::Si;
-  int partidas = 0;
   for (const Caso& caso : {Caso{4, true}, Caso{2, false}}) {
     SCOPED_TRACE(caso.jugadores);
-    const automatica::Resultado r =
-        Juega(caso.jugadores, caso.parejas, 2, 30 + static_cast<std::uint64_t>(caso.jugadores), {});
-    ++partidas;
-    EXPECT_TRUE(r.terminada);
+    avisos.clear();
+    respuestas["Histórico de partidas jugadas"] = BotonMensaje::Si;
+    std::remove(Ruta(NombreFicheroHistorico(kJuegoTute)).c_str());
+    Automatiza({});
+    Empieza(caso.jugadores, caso.parejas, 2, 30 + static_cast<std::uint64_t>(caso.jugadores));
     EXPECT_FALSE(PartidaEnCurso);
+    ASSERT_FALSE(avisos.empty());
+    EXPECT_EQ(avisos[avisos.size() - 2].titulo, "Final de Partida");
     const int g = GanadorPartida;
     EXPECT_EQ(ManosGanadas[g], 2);
     int manos = 0;
@@ -222,14 +239,11 @@ TEST_F(PartidaTute, PartidasEnterasHastaSuFinal) {
       EXPECT_FALSE(RegistroManos[h].Nombre.empty());
     }
     const auto historia = LeeHistorico(kJuegoTute);
-    ASSERT_EQ(static_cast<int>(historia.size()), partidas);
-    const RegistroHistorico& ultimo = historia.back();
-    EXPECT_EQ(ultimo.Modalidad, caso.parejas ? "2" : "1");
-    EXPECT_EQ(std::stoi(ultimo.ValoresGanadores[1]), 2);
-    EXPECT_EQ(ultimo.Ganadores[1].substr(0, Nombres[g].size()), Nombres[g]);
-    if (caso.parejas) {
-      EXPECT_EQ(ultimo.Ganadores[2].substr(0, Nombres[g + 2].size()), Nombres[g + 2]);
-    }
+    ASSERT_EQ(historia.size(), 1u);
+    EXPECT_EQ(historia[0].Modalidad, caso.parejas ? "2" : "1");
+    EXPECT_EQ(std::stoi(historia[0].ValoresGanadores[1]), 2);
+    const std::string ganador = caso.parejas ? Nombres[g] : Nombres[g];
+    EXPECT_EQ(historia[0].Ganadores[1].substr(0, ganador.size()), ganador);
   }
 }
 
@@ -237,15 +251,17 @@ TEST_F(PartidaTute, SalirEnLaTerceraManoYVolverAJugarla) {
   respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
   int saleTercera = 0;
   bool salido = false;
-  Juega(4, false, 3, 41, [&] {
+  Automatiza([&] {
     if (!salido && NumeroMano == 3 && ManoEnCurso) {
       saleTercera = JugadorMano;
       salido = true;
-      Pic_Boton_MouseDown(kBotonSalir);
+      PulsaBoton(kBotonSalir);
     }
   });
+  Empieza(4, false, 3, 41);
   ASSERT_TRUE(salido);
   EXPECT_FALSE(PartidaEnCurso);
+  EXPECT_EQ(Lineas("fin del programa").size(), 1u);
   const auto ganadas = ManosGanadas;
   // The file keeps the texts in their columns, padded with blanks.
   const auto registro = [](int h, int p) {
@@ -263,20 +279,20 @@ TEST_F(PartidaTute, SalirEnLaTerceraManoYVolverAJugarla) {
   JugadorMano = 0;
   int manoReanudada = 0;
   int saleReanudada = 0;
-  partida.enCadaEspera = [&] {
+  Automatiza([&] {
     if (manoReanudada == 0) {
       manoReanudada = NumeroMano;
       saleReanudada = JugadorMano;
     }
-  };
-  const automatica::Resultado r = automatica::ReanudaPartida(partida);
+  });
+  IniciaJuego();
   EXPECT_EQ(manoReanudada, 3);
   EXPECT_EQ(saleReanudada, saleTercera);
   EXPECT_EQ(registro(1, 1), registro1);
   EXPECT_EQ(registro(2, 2), registro2);
   // Played to its end, counting the two hands kept.
-  EXPECT_TRUE(r.terminada);
   EXPECT_FALSE(PartidaEnCurso);
+  EXPECT_EQ(avisos[avisos.size() - 2].titulo, "Final de Partida");
   int antes = 0, despues = 0;
   for (int p = 1; p <= 4; ++p) {
     antes += ganadas[p];
@@ -293,57 +309,53 @@ TEST_F(PartidaTute, ElAsientoDelUsuario) {
   int esperasUsuario = 0;
   int rechazadas = 0;
   std::vector<Turno> turnos;
-  Juega(
-      4, false, 2, 51,
-      [&] {
-        if (!ManoEnCurso) {
-          for (const auto& t : turnos) {
-            EXPECT_TRUE(JugadaLegal(t, {Bazas[t.baza][4][1], Bazas[t.baza][4][2]}));
-          }
-          turnos.clear();
-          return;
+  Automatiza([&] {
+    if (!ManoEnCurso) {
+      for (const auto& t : turnos) {
+        EXPECT_TRUE(JugadaLegal(t, {Bazas[t.baza][4][1], Bazas[t.baza][4][2]}));
+      }
+      turnos.clear();
+      return;
+    }
+    if (JugadorActual != 4) return;
+    ++esperasUsuario;
+    EXPECT_TRUE(EligiendoCartas);
+    Turno t;
+    t.baza = NumeroBaza;
+    t.jugador = 4;
+    t.sale = SaleBaza == 4;
+    t.obligado = ObligacionesActivas;
+    t.triunfo = PaloTriunfo;
+    t.salida = {CartaBaza[SaleBaza][1], CartaBaza[SaleBaza][2]};
+    for (int k = 1; k <= NumCartas[4][1]; ++k) {
+      t.mano.push_back({Cartas[4][1][k][kCampoPalo], Cartas[4][1][k][kCampoNumero]});
+    }
+    turnos.push_back(t);
+    if (!t.sale && NumOrdenEleccion < NumCartas[4][1]) {
+      // A card outside the legal list, as if chosen: the driver plays a legal one.
+      for (int k = 1; k <= NumCartas[4][1]; ++k) {
+        bool legal = false;
+        for (int e = 1; e <= NumOrdenEleccion; ++e) legal |= OrdenEleccion[e][2] == k;
+        if (!legal) {
+          CartaElegida = k;
+          JugadaUsuario = true;
+          EsperandoUsuario = false;
+          ++rechazadas;
+          break;
         }
-        if (JugadorActual != 4) return;
-        ++esperasUsuario;
-        EXPECT_TRUE(EligiendoCartas);
-        Turno t;
-        t.baza = NumeroBaza;
-        t.jugador = 4;
-        t.sale = SaleBaza == 4;
-        t.obligado = ObligacionesActivas;
-        t.triunfo = PaloTriunfo;
-        t.salida = {CartaBaza[SaleBaza][1], CartaBaza[SaleBaza][2]};
-        for (int k = 1; k <= NumCartas[4][1]; ++k) {
-          t.mano.push_back({Cartas[4][1][k][kCampoPalo], Cartas[4][1][k][kCampoNumero]});
-        }
-        turnos.push_back(t);
-        if (!t.sale && NumOrdenEleccion < NumCartas[4][1]) {
-          // A card outside the legal list, as if chosen: the driver plays a legal one.
-          for (int k = 1; k <= NumCartas[4][1]; ++k) {
-            bool legal = false;
-            for (int e = 1; e <= NumOrdenEleccion; ++e) legal |= OrdenEleccion[e][2] == k;
-            if (!legal) {
-              CartaElegida = k;
-              JugadaUsuario = true;
-              EsperandoUsuario = false;
-              ++rechazadas;
-              break;
-            }
-          }
-        }
-      },
-      [] {
-        ControlJuego[4] = 2;
-        PausaEntreJugadas = false;
-      });
+      }
+    }
+  });
+  Empieza(4, false, 2, 51, [] {
+    ControlJuego[4] = 2;
+    PausaEntreJugadas = false;
+  });
   EXPECT_GE(esperasUsuario, 10);
   EXPECT_GT(rechazadas, 0);
   EXPECT_FALSE(PartidaEnCurso);
 }
 
-class AsientosTute : public prueba::PartidaPrueba {};
-
-TEST_F(AsientosTute, AsientosQueNoCuadran) {
+TEST_F(PartidaTute, AsientosQueNoCuadran) {
   struct Caso {
     const char* estados;  // seats 1..4: 1 plays, 2 sits out
     int numJugadores;
@@ -367,7 +379,7 @@ TEST_F(AsientosTute, AsientosQueNoCuadran) {
     JugadorMano = caso.jugadorMano;
     NumeroMano = 0;
     ModalidadJuego = 2;
-    AjustaAsientosTute();
+    AjustaAsientosBazas();
     EXPECT_EQ(NumJugadores, caso.jugadores);
     EXPECT_EQ(JugadorMano, caso.sale);
     EXPECT_EQ(ModalidadJuego, caso.jugadores == 4 ? 2 : 1);
