@@ -14,6 +14,10 @@ bool PideServido = false;
 bool PideDoblar = false;
 bool PideSeguro = false;
 bool PideAbrir = false;
+bool DecideSeguro = false;
+bool DecideAbrir = false;
+bool DecideDoblar = false;
+bool DecidePlantarse = false;
 int CartaElegida = 0;
 float Azar = 0;
 
@@ -21,6 +25,7 @@ void ReiniciaJugada() {
   EsperandoUsuario = JugadaUsuario = ModoTutor = RondaApuestas = EligiendoCartas = false;
   AbrirPosible = CambioCuatroPosible = DoblarPosible = SeguroPosible = false;
   PideCarta = PideServido = PideDoblar = PideSeguro = PideAbrir = false;
+  DecideSeguro = DecideAbrir = DecideDoblar = DecidePlantarse = false;
   CartaElegida = 0;
   Azar = 0;
 }
