@@ -6,7 +6,9 @@
 #include "betting/Apostadora.h"
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
+#include "betting/JuegaBlackJack.h"
 #include "betting/ReglasApuesta.h"
+#include "betting/SeparaSerie.h"
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
 #include "tricks/Bazas.h"
@@ -62,6 +64,9 @@ void ProcedimientosDelPrograma() {
     p.AnadeFichaApuesta = AnadeFichaApuesta;
     p.DibujaApostadora = DibujaApostadora;
   }
+  for (int codigo : {kJuegoBlackJack, kJuegoSieteYMedia}) {
+    ProcedimientosDe(codigo).SeparaSerie = SeparaSerie;
+  }
   ProcedimientosJuego& poker = ProcedimientosDe(kJuegoPoker);
   poker.EvaluaJugada = EvaluaParaLaMesa;
   poker.CumpleLeyApertura = CumpleLeyApertura;
@@ -76,6 +81,7 @@ void ProcedimientosDelPrograma() {
 void ConductoresDelPrograma() {
   // Each game adds its own here as it comes.
   Conductores().clear();
+  PonConductor(kJuegoBlackJack, JuegaBlackJack);
   PonConductor(kJuegoTute, JuegaTute);
   ProcedimientosDelPrograma();
 }
