@@ -27,13 +27,13 @@
 #include "betting/SeparaSerie.h"
 #include "platform/Bucle.h"
 #include "platform/Reloj.h"
-#include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Fichas.h"
+#include "table/PreparaJuego.h"
 #include "table/Reparto.h"
 #include "tests/automatica/PartidaAutomatica.h"
 
@@ -218,8 +218,9 @@ int main(int argc, char** argv) {
   plataforma::IniciaAplicacion(argc, argv);
   automatica::MesaAutomatica mesa(std::filesystem::temp_directory_path() /
                                   ("naiperas_fuerza_blackjack_" + std::to_string(getpid())));
+  // The game's own start: chip values, the six-deck shoe and its rules.
   CodigoJuego = kJuegoBlackJack;
-  PreparaBaraja();
+  InicializaTablas();
   JugadorBanca = 2;
   RestoInicial = 200;
   ApuestaMaxima = 25;
