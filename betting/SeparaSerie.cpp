@@ -15,16 +15,19 @@ constexpr int kMaxSeries = 4;
 
 }  // namespace
 
-void SeparaSerie() {
+bool DivideSerie() {
   const int p = JugadorActual;
   const int s = SerieActual;
-  if (p < 1 || p > 4 || s < 1 || s > kMaxSeries) return;
+  if (p < 1 || p > 4 || s < 1 || s > kMaxSeries) return false;
   const bool blackJack = CodigoJuego == kJuegoBlackJack;
-  if (NumCartas[p][s] != 2 || NumSeries[p] >= kMaxSeries) return;
-  if (blackJack && ValorFichas(p) < ApuestaTotal(p, s)) return;
+  if (NumCartas[p][s] != 2 || NumSeries[p] >= kMaxSeries) return false;
+  if (blackJack && ValorFichas(p) < ApuestaTotal(p, s)) return false;
 
-  // 1. The series face up.
-  DescubreCartas(p, s);
+  // 1. The series face up, none half covered.
+  for (int k = 1; k <= NumCartas[p][s]; ++k) {
+    Cartas[p][s][k][kCampoCara] = kCaraVista;
+    Cartas[p][s][k][kCampoTapada] = 0;
+  }
 
   // 2. 3. 4. The second card opens the new series.
   ++NumSeries[p];
@@ -36,10 +39,6 @@ void SeparaSerie() {
   NumCartas[p][s] = 1;
   NumCartas[p][n] = 1;
 
-  // 5.
-  DibujaMano(p);
-  TocaSonido(0, SonidoCaidaCarta);
-
   // 6. Black Jack: the same stake again, from the funds; the chips are not
   // flown and the piles are drawn the next time chips move.
   if (blackJack) {
@@ -50,4 +49,18 @@ void SeparaSerie() {
 
   // 7. A new offer needs the caller's next check.
   AbrirPosible = false;
+  return true;
+}
+
+void SeparaSerie() {
+  const int p = JugadorActual;
+  // 1. The series turned up on the table, then split.
+  if (p >= 1 && p <= 4 && SerieActual >= 1 && SerieActual <= kMaxSeries &&
+      NumCartas[p][SerieActual] == 2) {
+    DescubreCartas(p, SerieActual);
+  }
+  if (!DivideSerie()) return;
+  // 5.
+  DibujaMano(p);
+  TocaSonido(0, SonidoCaidaCarta);
 }

@@ -12,3 +12,8 @@
 // already playing four series, or in Black Jack to a seat whose funds do
 // not cover the stake, so that no funds ever go below 0.
 void SeparaSerie();
+
+// What SeparaSerie does to the game state, with nothing drawn or played:
+// the cards of the series face up and the split itself, with its stake in
+// Black Jack, under the same refusals. True when the series was split.
+bool DivideSerie();

@@ -111,7 +111,7 @@ void JuegaSerie(int p, int s, bool base) {
     if (seguro) {
       Apuestas[p][s][5] = kApuesta / 2;
     } else if (DecideAbrir) {
-      SeparaSerie();
+      DivideSerie();
       RepartirFichasJugador(p, kFondos);
       carta = true;
     } else if (DecideDoblar) {
@@ -143,6 +143,7 @@ int Ronda(bool base) {
     if (pasada == 1) DaCarta(JugadorBanca, 1);
   }
   // The players' play.
+  Fase = 4;
   for (int p : kAsientos) {
     JugadorActual = p;
     SeguroPosible = SeguroOfrecido(p);
