@@ -6,8 +6,10 @@
 #include "betting/Apostadora.h"
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
+#include "betting/JuegaBlackJack.h"
 #include "betting/JugadorSiete.h"
 #include "betting/ReglasApuesta.h"
+#include "betting/SeparaSerie.h"
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
 #include "tricks/Bazas.h"
@@ -63,6 +65,9 @@ void ProcedimientosDelPrograma() {
     p.AnadeFichaApuesta = AnadeFichaApuesta;
     p.DibujaApostadora = DibujaApostadora;
   }
+  for (int codigo : {kJuegoBlackJack, kJuegoSieteYMedia}) {
+    ProcedimientosDe(codigo).SeparaSerie = SeparaSerie;
+  }
   ProcedimientosJuego& poker = ProcedimientosDe(kJuegoPoker);
   poker.EvaluaJugada = EvaluaParaLaMesa;
   poker.CumpleLeyApertura = CumpleLeyApertura;
@@ -78,6 +83,7 @@ void ProcedimientosDelPrograma() {
 void ConductoresDelPrograma() {
   // Each game adds its own here as it comes.
   Conductores().clear();
+  PonConductor(kJuegoBlackJack, JuegaBlackJack);
   PonConductor(kJuegoTute, JuegaTute);
   ProcedimientosDelPrograma();
 }

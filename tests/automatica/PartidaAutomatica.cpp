@@ -136,20 +136,25 @@ Resultado JuegaPartida(const Partida& partida) {
   // 1. The game's settings file: its defaults, every seat played by the
   // computer, then the caller's settings; no game saved in it.
   CodigoJuego = partida.codigo;
-  ValoresPorDefectoJuego();
-  for (int p = 1; p <= 4; ++p) ControlJuego[p] = 1;
-  PausaEntreJugadas = true;
-  SistemaReparto = 1;
-  VentanaInformacion = 2;
-  if (partida.ajustes) partida.ajustes();
-  PartidaEnCurso = false;
-  GrabaConfiguracionJuego();
+  if (!partida.reanuda) {
+    ValoresPorDefectoJuego();
+    for (int p = 1; p <= 4; ++p) ControlJuego[p] = 1;
+    PausaEntreJugadas = true;
+    SistemaReparto = 1;
+    VentanaInformacion = 2;
+    if (partida.ajustes) partida.ajustes();
+    PartidaEnCurso = false;
+    GrabaConfiguracionJuego();
+  }
 
   // 2. The game prepared as at a switch of game, then a new one started the
-  // way the new-game button starts it.
+  // way the new-game button starts it; a saved game goes on by itself.
+  if (partida.reanuda) plataforma::SiembraAleatorio(partida.semilla);
   IniciaJuego();
-  plataforma::SiembraAleatorio(partida.semilla);
-  NuevaPartida();
+  if (!partida.reanuda) {
+    plataforma::SiembraAleatorio(partida.semilla);
+    NuevaPartida();
+  }
 
   resultado.manos = NumeroMano;
   for (const Mensaje& m : resultado.mensajes) {
@@ -162,6 +167,14 @@ Resultado JuegaPartida(const Partida& partida) {
 
 void PulsaContinuar() {
   const plataforma::Control& boton = mesa().Pic_BotContinuar;
+  const int x = mesa().Pic_Botonera.x() + boton.x() + boton.ancho() / 2;
+  const int y = boton.y() + boton.alto() / 2;
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
+}
+
+void PulsaBoton(int n) {
+  const plataforma::Control& boton = mesa().Pic_Boton[n];
   const int x = mesa().Pic_Botonera.x() + boton.x() + boton.ancho() / 2;
   const int y = boton.y() + boton.alto() / 2;
   mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);

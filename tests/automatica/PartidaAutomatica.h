@@ -60,6 +60,10 @@ struct Partida {
   std::map<std::string, BotonMensaje> respuestas;
   // Past this many waits the game is abandoned (a driver that never ends).
   int maxEsperas = 200000;
+  // Goes on with the game saved in the work folder, as the program does at
+  // its start, instead of starting a new one: the settings file is neither
+  // written nor changed by `ajustes`, and the generator is seeded first.
+  bool reanuda = false;
 };
 
 struct Resultado {
@@ -70,12 +74,16 @@ struct Resultado {
   std::vector<Mensaje> mensajes;
 };
 
-// Plays one game on the live MesaAutomatica from a new game to its end.
+// Plays one game on the live MesaAutomatica from a new game (or the saved
+// one) to its end.
 Resultado JuegaPartida(const Partida& partida);
 
 // A press on the Continue button through the table window's input, as the
 // user makes it.
 void PulsaContinuar();
+
+// A press on main-bar button n (1..8), as the user makes it.
+void PulsaBoton(int n);
 
 // The state a player sees, as text: per seat its name, chips, stakes, points
 // and cards (suit/number, face down marked), then the stock and the hand
