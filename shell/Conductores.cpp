@@ -7,6 +7,7 @@
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
 #include "betting/JuegaBlackJack.h"
+#include "betting/JuegaSiete.h"
 #include "betting/JugadorSiete.h"
 #include "betting/ReglasApuesta.h"
 #include "betting/SeparaSerie.h"
@@ -85,5 +86,6 @@ void ConductoresDelPrograma() {
   Conductores().clear();
   PonConductor(kJuegoBlackJack, JuegaBlackJack);
   PonConductor(kJuegoTute, JuegaTute);
+  PonConductor(kJuegoSieteYMedia, JuegaSieteYMedia);
   ProcedimientosDelPrograma();
 }
