@@ -24,14 +24,6 @@ namespace {
 // Black Jack holds doubles and insurances to this many hand maximums.
 constexpr int kMaximosBlackJack = 12;
 
-// Where the chip on top of seat p's pile of denomination k lies now (row 0 the pot).
-float CimaPilaX(int p, int k) {
-  return static_cast<float>(XFichas[p][k] + DesplazamientoFichaX(p, Fichas[p][k]));
-}
-float CimaPilaY(int p, int k) {
-  return static_cast<float>(YFichas[p][k] + DesplazamientoFichaY(p, Fichas[p][k]));
-}
-
 // The bet spot of seat 1..4.
 int SitioApuestaX(int p) {
   return XFichas[p + 10][1];
@@ -45,6 +37,15 @@ RechazoFicha Rechazo(std::string titulo, std::string texto, int lineas) {
 }
 
 }  // namespace
+
+float CimaPilaX(int Jugador, int Denominacion) {
+  return static_cast<float>(XFichas[Jugador][Denominacion] +
+                            DesplazamientoFichaX(Jugador, Fichas[Jugador][Denominacion]));
+}
+float CimaPilaY(int Jugador, int Denominacion) {
+  return static_cast<float>(YFichas[Jugador][Denominacion] +
+                            DesplazamientoFichaY(Jugador, Fichas[Jugador][Denominacion]));
+}
 
 void DesglosaFichas(int Importe) {
   for (int k = 6; k >= 1; --k) {

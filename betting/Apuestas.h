@@ -6,6 +6,11 @@
 
 #include <string>
 
+// Where the chip on top of the seat's pile of Denominacion lies now (seat 0
+// the pot): chips fly off it and onto it.
+float CimaPilaX(int Jugador, int Denominacion);
+float CimaPilaY(int Jugador, int Denominacion);
+
 // Fills DesgloseFichas with the greedy split of Importe, from the 50 down
 // (87 gives 50, 20, 10, 5 and 2).
 void DesglosaFichas(int Importe);

@@ -26,18 +26,9 @@ int NumeroAux = 0;
 namespace {
 
 constexpr int kCuatro = 4;
-constexpr float kSieteYMedia = 7.5F;
 
 bool EsTapada(const Tabla<int, 6>& carta) {
   return carta[kCampoTapada] == 1;
-}
-
-// The series holds a card dealt face down.
-bool TieneTapada(int Jugador, int Serie) {
-  for (int k = 1; k <= NumCartas[Jugador][Serie]; ++k) {
-    if (EsTapada(Cartas[Jugador][Serie][k])) return true;
-  }
-  return false;
 }
 
 // The total of the series' cards the other seats see (those not face down).
@@ -175,6 +166,13 @@ Alcance AlcanceCambio() {
 
 }  // namespace
 
+bool TieneCartaTapada(int Jugador, int Serie) {
+  for (int k = 1; k <= NumCartas[Jugador][Serie]; ++k) {
+    if (EsTapada(Cartas[Jugador][Serie][k])) return true;
+  }
+  return false;
+}
+
 int ReservaSiete(int Caracter) {
   double factor = 1.2;
   if (Caracter == kMedio) factor = 0.8;
@@ -182,12 +180,15 @@ int ReservaSiete(int Caracter) {
   return static_cast<int>(plataforma::Round(RestoInicial * factor));
 }
 
+bool SerieCantada(int Jugador, int Serie) {
+  return NumCartas[Jugador][Serie] > 0 && ValorMano(Jugador, Serie) == kSieteYMedia &&
+         !TieneCartaTapada(Jugador, Serie);
+}
+
 bool SieteYMediaVisible() {
   for (int q = 1; q <= 4; ++q) {
     for (int r = 1; r <= NumSeries[q] && r <= 4; ++r) {
-      if (NumCartas[q][r] > 0 && ValorMano(q, r) == kSieteYMedia && !TieneTapada(q, r)) {
-        return true;
-      }
+      if (SerieCantada(q, r)) return true;
     }
   }
   return false;

@@ -6,6 +6,8 @@
 // state/Jugada.h: the same table and Azar always give the same answer.
 #pragma once
 
+constexpr float kSieteYMedia = 7.5F;  // the best total; above it a series has gone bust
+
 extern bool Farol;           // the seat bluffs this turn: bets half as much again and stands
 extern bool MantieneCuatro;  // the seat keeps its first-card Cuatro this turn
 extern int NumeroAux;        // number of the first card the last bet was decided on, figures as 8
@@ -13,6 +15,14 @@ extern int NumeroAux;        // number of the first card the last bet was decide
 // The seat's money kept out of risk by its character: RestoInicial x 1.2
 // (Conservador), x 0.8 (Medio), x 0.5 (Agresivo), rounded halves to even.
 int ReservaSiete(int Caracter);
+
+// The seat's series holds a card dealt face down (half covered), whose value
+// the other seats do not see.
+bool TieneCartaTapada(int Jugador, int Serie);
+
+// The series holds seven and a half with every card face up: it sings, and
+// its seat stands.
+bool SerieCantada(int Jugador, int Serie);
 
 // Some series of a seat 1..4 totals seven and a half with no card face down:
 // a seven and a half that shows on the table.

@@ -6,8 +6,11 @@
 #include "betting/Apostadora.h"
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
+#include "betting/JuegaBlackJack.h"
+#include "betting/JuegaSiete.h"
 #include "betting/JugadorSiete.h"
 #include "betting/ReglasApuesta.h"
+#include "betting/SeparaSerie.h"
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
 #include "tricks/Bazas.h"
@@ -67,6 +70,9 @@ void ProcedimientosDelPrograma() {
     p.AnadeFichaApuesta = AnadeFichaApuesta;
     p.DibujaApostadora = DibujaApostadora;
   }
+  for (int codigo : {kJuegoBlackJack, kJuegoSieteYMedia}) {
+    ProcedimientosDe(codigo).SeparaSerie = SeparaSerie;
+  }
   ProcedimientosJuego& poker = ProcedimientosDe(kJuegoPoker);
   poker.EvaluaJugada = EvaluaParaLaMesa;
   poker.CumpleLeyApertura = CumpleLeyApertura;
@@ -85,8 +91,10 @@ void ProcedimientosDelPrograma() {
 void ConductoresDelPrograma() {
   // Each game adds its own here as it comes.
   Conductores().clear();
+  PonConductor(kJuegoBlackJack, JuegaBlackJack);
   PonConductor(kJuegoTute, JuegaTute);
   PonConductor(kJuegoBrisca, JuegaBrisca);
   PonConductor(kJuegoCinquillo, JuegaCinquillo);
+  PonConductor(kJuegoSieteYMedia, JuegaSieteYMedia);
   ProcedimientosDelPrograma();
 }

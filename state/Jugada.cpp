@@ -14,17 +14,19 @@ bool PideServido = false;
 bool PideDoblar = false;
 bool PideSeguro = false;
 bool PideAbrir = false;
-int CartaElegida = 0;
-bool DecidePlantarse = false;
+bool DecideSeguro = false;
 bool DecideAbrir = false;
+bool DecideDoblar = false;
+bool DecidePlantarse = false;
 bool DecideDescubrir = false;
+int CartaElegida = 0;
 float Azar = 0;
 
 void ReiniciaJugada() {
   EsperandoUsuario = JugadaUsuario = ModoTutor = RondaApuestas = EligiendoCartas = false;
   AbrirPosible = CambioCuatroPosible = DoblarPosible = SeguroPosible = false;
   PideCarta = PideServido = PideDoblar = PideSeguro = PideAbrir = false;
+  DecideSeguro = DecideAbrir = DecideDoblar = DecidePlantarse = DecideDescubrir = false;
   CartaElegida = 0;
-  DecidePlantarse = DecideAbrir = DecideDescubrir = false;
   Azar = 0;
 }

@@ -2,7 +2,7 @@
 // itself, the offers open to the seat to play and the requests of the hand
 // buttons. The drivers set the offers, the table's handlers record the
 // requests and end the wait, and the drivers then act on them. Also the
-// random number the computer players of one turn decide with.
+// computer players' answers and the random number they decide with.
 #pragma once
 
 extern bool EsperandoUsuario;  // a driver waits for the user; handlers clear it to end the wait
@@ -19,11 +19,13 @@ extern bool PideServido;          // the user stands
 extern bool PideDoblar;           // the user doubles
 extern bool PideSeguro;           // the user takes insurance
 extern bool PideAbrir;            // the user splits
-extern int CartaElegida;          // hand slot of the card chosen to play, 0 = none
-// What a computer player of a banking game decided for the series to play.
-extern bool DecidePlantarse;  // stand (true) or take a card (false)
+// A computer player's answers for the seat to play (Black Jack, Siete y media).
+extern bool DecideSeguro;     // take insurance
 extern bool DecideAbrir;      // split the series
+extern bool DecideDoblar;     // double the stake
+extern bool DecidePlantarse;  // stand; false takes another card
 extern bool DecideDescubrir;  // Siete y media: turn the face-down card up now
+extern int CartaElegida;      // hand slot of the card chosen to play, 0 = none
 extern float Azar;  // drawn once per turn, 0 <= x < 1; every decision of that turn reads it
 
 // Erases everything above.

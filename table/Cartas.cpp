@@ -33,9 +33,6 @@ int DesplazamientoDorso() {
   return TipoBaraja == 1 ? 202 : 101;
 }
 
-constexpr int kCaraTriste = 129;  // the sad face of a lost bet, in the sprite sheet
-constexpr int kFilaCaras = 102;
-
 // The cards of the seat's series SerieActual in slot order, each over the one
 // before; a dragged card leaves its gap.
 void DibujaCartasMano(int p) {
@@ -239,8 +236,7 @@ void DibujaMano(int Jugador) {
       DibujaFicha(XFichas[p + 10][1], YFichas[p + 10][1], fichas.back(), Orientacion[p]);
       DibujaImporteApuesta(p, std::to_string(ApuestaTotal(p, SerieActual)));
     } else if (SePaso[p][s]) {
-      m.superficie().copia(XFichas[p + 10][1], YFichas[p + 10][1], 32, 32, m.Pic_BmpVario,
-                           kCaraTriste, kFilaCaras);
+      DibujaCaraTriste(p);
     }
   }
 

@@ -27,6 +27,10 @@ constexpr int kMascaraFichaY = 95;
 constexpr int kTapaContadorX = 275;
 constexpr int kRellenoContadorX = 279;
 constexpr int kContadorY = 51;
+// The sad face of a lost bet in the sprite sheet.
+constexpr int kCaraTristeX = 129;
+constexpr int kCaraTristeY = 102;
+constexpr int kLadoCaraTriste = 32;
 // Pieces of the small back from which the won-tricks pile is cut.
 constexpr int kLargoBazas = 107;
 constexpr int kAnchoBazas = 76;
@@ -171,6 +175,13 @@ void BorraFichas(int Jugador) {
     BorraZona(XFichas[Jugador][1], YFichas[Jugador][1], kLadoFicha, kLadoFicha);
     DibujaImporteApuesta(Jugador - 10, " 0");
   }
+}
+
+void DibujaCaraTriste(int Jugador) {
+  if (Jugador < 1 || Jugador > 4) return;
+  Mesa& m = mesa();
+  m.superficie().copia(XFichas[Jugador + 10][1], YFichas[Jugador + 10][1], kLadoCaraTriste,
+                       kLadoCaraTriste, m.Pic_BmpVario, kCaraTristeX, kCaraTristeY);
 }
 
 void DibujaImporteFichas(int Jugador, const std::string& Texto) {

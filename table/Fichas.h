@@ -43,6 +43,9 @@ Caja ZonaFichas(int Jugador);
 // seat 1..4 with its amount box.
 void BorraFichas(int Jugador);
 
+// The sad face of a lost bet, painted on the stake spot of seat 1..4.
+void DibujaCaraTriste(int Jugador);
+
 // The funds of seat 0..4 in a small sunken box under its piles; nothing but
 // the erased box when the amount is 0.
 void DibujaImporteFichas(int Jugador, const std::string& Texto);

@@ -124,24 +124,8 @@ class MesaEntrada : public MesaPrueba {
     return codigo == plataforma::kPunteroDefecto ? "" : "puntero " + std::to_string(codigo);
   }
 
-  // A point on the part of card k of seat p that no later card covers.
-  struct Punto {
-    int x;
-    int y;
-  };
-  static Punto EnCarta(int p, int k) {
-    PosicionCarta(p, k, NumCartas[p][SerieActual]);
-    switch (p) {
-      case 1:
-        return {CartaX + 70, CartaY + 8};
-      case 2:
-        return {CartaX + 92, CartaY + 70};
-      case 3:
-        return {CartaX + 70, CartaY + 92};
-      default:
-        return {CartaX + 8, CartaY + 70};
-    }
-  }
+  using Punto = prueba::Punto;
+  static Punto EnCarta(int p, int k) { return prueba::EnCarta(p, k); }
 
   // The middle of grid cell (fila, columna)'s miniature.
   static Punto EnCelda(int fila, int columna) {

@@ -120,6 +120,28 @@ class MesaPrueba : public testing::Test {
   std::shared_ptr<std::uint32_t> reloj;
 };
 
+// ---------------------------------------------------------------- points on the table
+struct Punto {
+  int x;
+  int y;
+};
+
+// A point on the part of card k of seat p's series SerieActual that no later
+// card covers.
+inline Punto EnCarta(int p, int k) {
+  PosicionCarta(p, k, NumCartas[p][SerieActual]);
+  switch (p) {
+    case 1:
+      return {CartaX + 70, CartaY + 8};
+    case 2:
+      return {CartaX + 92, CartaY + 70};
+    case 3:
+      return {CartaX + 70, CartaY + 92};
+    default:
+      return {CartaX + 8, CartaY + 70};
+  }
+}
+
 // ---------------------------------------------------------------- the whole deck
 // The cards in the hands, in the stock still to be drawn, on the discard pile
 // and the turned-up trump (when it is out of the stock) are exactly the deck

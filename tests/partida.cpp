@@ -462,7 +462,7 @@ TEST_F(Partida, UnJuegoSinConductorLoDice) {
 }
 
 TEST_F(Partida, UnaPartidaGuardadaSinConductorSeConserva) {
-  PartidaGuardada(kJuegoSieteYMedia, 4);
+  PartidaGuardada(kJuegoPoker, 4);
   // The saved game as it reads.
   const auto estado = [] {
     std::string e = std::to_string(PartidaEnCurso) + " mano " + std::to_string(NumeroMano) +
@@ -480,7 +480,7 @@ TEST_F(Partida, UnaPartidaGuardadaSinConductorSeConserva) {
   IniciaJuego();
   EXPECT_EQ(Titulos(), std::vector<std::string>{"Juego no disponible"});
   EXPECT_EQ(avisos[0].texto,
-            "La  partida  de  Siete y media  que  no  finalizó  se  conserva,  pero  este  juego  "
+            "La  partida  de  Póker  que  no  finalizó  se  conserva,  pero  este  juego  "
             "todavía  no  se  puede  jugar  en  esta  versión  del  programa.");
   EXPECT_EQ(avisos[0].lineas, 3);
   // Leaving keeps the saved game as it was, to be played once the game can be.

@@ -150,6 +150,13 @@ Resultado Juega(const Partida& partida, const std::function<void()>& arranque) {
 }  // namespace
 
 Resultado JuegaPartida(const Partida& partida) {
+  if (partida.reanuda) {
+    return Juega(partida, [&partida] {
+      CodigoJuego = partida.codigo;
+      plataforma::SiembraAleatorio(partida.semilla);
+      IniciaJuego();
+    });
+  }
   return Juega(partida, [&partida] {
     // 1. The game's settings file: its defaults, every seat played by the
     // computer, then the caller's settings; no game saved in it.
@@ -264,6 +271,14 @@ void PulsaMazo() {
 
 void PulsaContinuar() {
   const plataforma::Control& boton = mesa().Pic_BotContinuar;
+  const int x = mesa().Pic_Botonera.x() + boton.x() + boton.ancho() / 2;
+  const int y = boton.y() + boton.alto() / 2;
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
+}
+
+void PulsaBoton(int n) {
+  const plataforma::Control& boton = mesa().Pic_Boton[n];
   const int x = mesa().Pic_Botonera.x() + boton.x() + boton.ancho() / 2;
   const int y = boton.y() + boton.alto() / 2;
   mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);

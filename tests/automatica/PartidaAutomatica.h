@@ -60,6 +60,10 @@ struct Partida {
   std::map<std::string, BotonMensaje> respuestas;
   // Past this many waits the game is abandoned (a driver that never ends).
   int maxEsperas = 200000;
+  // Goes on with the game saved in the work folder, as the program does at
+  // its start, instead of starting a new one: the settings file is neither
+  // written nor changed by `ajustes`, and the generator is seeded first.
+  bool reanuda = false;
 };
 
 struct Resultado {
@@ -70,7 +74,8 @@ struct Resultado {
   std::vector<Mensaje> mensajes;
 };
 
-// Plays one game on the live MesaAutomatica from a new game to its end.
+// Plays one game on the live MesaAutomatica from a new game (or the saved
+// one) to its end.
 Resultado JuegaPartida(const Partida& partida);
 
 // Resumes the game saved in the active game's settings file as the program
