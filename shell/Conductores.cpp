@@ -6,6 +6,7 @@
 #include "betting/Apostadora.h"
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
+#include "betting/JuegaPoker.h"
 #include "betting/ReglasApuesta.h"
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
@@ -76,6 +77,7 @@ void ProcedimientosDelPrograma() {
 void ConductoresDelPrograma() {
   // Each game adds its own here as it comes.
   Conductores().clear();
+  PonConductor(kJuegoPoker, JuegaPoker);
   PonConductor(kJuegoTute, JuegaTute);
   ProcedimientosDelPrograma();
 }
