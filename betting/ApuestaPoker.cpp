@@ -66,7 +66,8 @@ int Clase(const Situacion& s) {
     if (J > JugPareja || (J == JugPareja && C == kAgresivo)) return 2;
     return 1;
   }
-  if ((J > JugDoblePareja && CartasEnBaraja < 4) || (J > JugFiguras && CartasEnBaraja >= 4)) {
+  const bool corta = CartasEnBarajaEnUso() >= 4;  // 40 cards or fewer: Trio above Figuras
+  if ((J > JugDoblePareja && !corta) || (J > JugFiguras && corta)) {
     return 3;
   }
   if (J > JugCartaMayor) return 2;
@@ -82,7 +83,7 @@ int Clase(const Situacion& s) {
   }
   if (C == kAgresivo) {
     if (tiene(JugProyEscalColor) || tiene(JugProyectoColor) ||
-        (tiene(JugProyectoEscalera) && (CartasEnBaraja >= 4 || subcaso1(JugProyectoEscalera)))) {
+        (tiene(JugProyectoEscalera) && (corta || subcaso1(JugProyectoEscalera)))) {
       return 2;
     }
   }

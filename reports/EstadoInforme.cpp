@@ -6,6 +6,7 @@ int ManosPorPagina = 10;
 int InicioUltimaPagina = 1;
 bool Animando = false;
 int TextoY = 0;
+int TextoX = 0;
 
 namespace marcador {
 int BotonRaton = 0;
@@ -21,6 +22,7 @@ void ReiniciaEstadoInforme() {
   InicioUltimaPagina = 1;
   Animando = false;
   TextoY = 0;
+  TextoX = 0;
   marcador::BotonRaton = 0;
   PunteroBotonera = 0;
   PunteroMostrado = 0;

@@ -1,5 +1,6 @@
 // The state of the report window "Marcador": which hands its pages show and
-// how its paging strip and its paper feed stand. It lives for the whole run;
+// how its paging strip and its paper feed stand, and the print position that
+// the statistics pages share with it. It lives for the whole run;
 // the window sets it at every opening and the page layouts read it.
 #pragma once
 
@@ -9,7 +10,9 @@ extern int UltimaMano;          // last complete hand of the report, 0 when ther
 extern int ManosPorPagina;      // hands on a page, always 10
 extern int InicioUltimaPagina;  // first hand of the last page, at least 1
 extern bool Animando;           // a paper feed is under way
-extern int TextoY;  // running y of the rows on the paper; after a page, the bottom of its frame
+extern int TextoY;  // running y of the rows on the paper; after a page, the bottom of its frame;
+                    // on a statistics page the line printed last, at least 170 once framed
+extern int TextoX;  // x of the cell under way on a statistics page
 
 // ---------------------------------------------------------------- the paging strip and the feed
 // The window's own, apart from the table's button of its last press.

@@ -7,6 +7,8 @@
 #include "platform/Ficheros.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "reports/Estadis.h"
+#include "reports/Historic.h"
 #include "reports/Marcador.h"
 #include "shell/Conductores.h"
 #include "shell/FicherosConfiguracion.h"
@@ -73,6 +75,8 @@ bool Main() {
   PonAccionBoton(kBotonNormas, MuestraNormas);
   ConectaCicloDeVida();
   ConectaMarcador();
+  ConectaHistorico();
+  ConectaEstadis();
   ConectaBotonera();
 
   // 8. The active game, sound and speed.

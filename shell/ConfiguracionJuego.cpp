@@ -308,6 +308,9 @@ void ValoresPorDefectoJuego() {
   ApuestaMaxima = 25;
   PartidaEnCurso = false;
   NumJugadores = 4;
+  // No starter and no banker until a game deals, so none of another game's stays.
+  JugadorMano = 0;
+  JugadorBanca = 0;
 }
 
 void LeeConfiguracionJuego() {

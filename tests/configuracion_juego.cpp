@@ -438,7 +438,7 @@ TEST_F(FicheroJuego, UnFicheroQueFaltaSeAvisaPorSuNombreYSeCreaConLosValoresPorD
   }
 }
 
-TEST_F(FicheroJuego, UnNivelConLetrasValeCeroYUnaReglaConLetrasAvisaYConservaSuValor) {
+TEST_F(FicheroJuego, UnNivelConLetrasValeCeroYUnaReglaConLetrasAvisaYTomaSuValorPorDefecto) {
   PartidaDePrueba(kJuegoPoker, 0);
   ValoresPorDefectoJuego();
   ASSERT_TRUE(GrabaConfiguracionJuego());
@@ -449,7 +449,7 @@ TEST_F(FicheroJuego, UnNivelConLetrasValeCeroYUnaReglaConLetrasAvisaYConservaSuV
   LeyApertura = 7;
   LeeConfiguracionJuego();
   EXPECT_EQ(NivelJuego[2], 0);
-  EXPECT_EQ(LeyApertura, 7);
+  EXPECT_EQ(LeyApertura, 1);  // the default, not the value before the read
   EXPECT_EQ(Textos(), (std::vector<std::string>{"IDCS ERROR 13"}));
   EXPECT_EQ(mensajes[0].titulo, "Error en la carga de datos iniciales");
   EXPECT_EQ(ErrorFichero, kErrorTipoNoValido);

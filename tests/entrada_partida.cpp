@@ -99,12 +99,10 @@ TEST_F(EntradaPartida_, RepartoOrdenYJugadaConElRaton) {
     const Punto carta = EnCarta(4, 2);
     Clic(carta.x, carta.y, plataforma::kBotonDerecho);
     const plataforma::Control& menu = mesa().Pic_SelOpciones;
-    Mueve(menu.x() + 40, menu.y() + 25);
-    Suelta(menu.x() + 40, menu.y() + 25);
+    Clic(menu.x() + 40, menu.y() + 25);
     // Manual ordering on, and the first card dragged after the third.
     Clic(carta.x, carta.y, plataforma::kBotonDerecho);
-    Mueve(menu.x() + 40, menu.y() + 10);
-    Suelta(menu.x() + 40, menu.y() + 10);
+    Clic(menu.x() + 40, menu.y() + 10);
     const Punto primera = EnCarta(4, 1);
     const Punto tercera = EnCarta(4, 3);
     Mueve(primera.x, primera.y);

@@ -66,11 +66,11 @@ class Opciones_ : public MesaEntrada {
     const Punto punto = EnCarta(p, 2);
     Clic(punto.x, punto.y, plataforma::kBotonDerecho);
   }
-  // The pointer to (x, y) of the menu, then released there.
+  // The pointer to (x, y) of the menu, then a click there: the menu opens
+  // on the release of the right click, so its choice is a click of its own.
   static void EligeEnMenu(int y) {
     const plataforma::Control& menu = mesa().Pic_SelOpciones;
-    Mueve(menu.x() + 50, menu.y() + y);
-    Suelta(menu.x() + 50, menu.y() + y);
+    Clic(menu.x() + 50, menu.y() + y);
   }
 };
 

@@ -240,7 +240,8 @@ TEST_F(Partida, NuevaPartidaDeApuestasRepartaElRestoInicial) {
     JugadorBanca = 2;
     NuevaPartida();
     const bool apuestas = c.juego != kJuegoTute;
-    EXPECT_EQ(Lineas("fondos").back(), apuestas ? "fondos 0 300 300 0 300" : "fondos 88 0 0 450 0");
+    // A game without bets keeps no chips of the game before.
+    EXPECT_EQ(Lineas("fondos").back(), apuestas ? "fondos 0 300 300 0 300" : "fondos 0 0 0 0 0");
     EXPECT_EQ(Titulos(), c.sorteo ? std::vector<std::string>{"Comienza la Partida"}
                                   : std::vector<std::string>{});
     // Black Jack keeps seat 2 as the bank.

@@ -52,6 +52,7 @@ struct CasoApuesta {
   int margen = -1;  // -1: not checked
   int ley = 14;
   bool tutor = false;
+  int cartas = 52;  // the deck without jokers
 };
 
 float Debajo(double umbral) {
@@ -82,7 +83,7 @@ class ApuestaPoker : public JugadorPokerPrueba {
     ReiniciaJugada();
     ReiniciaJugadorPoker();
     ValorFicha = {0, 1, 2, 5, 10, 20, 50};
-    PreparaBarajaPoker(52, 0);
+    PreparaBarajaPoker(c.cartas, 0);
     SientaAsiento(kYo, c.yo);
     for (int i = 0; i < 3; ++i) SientaAsiento(i + 2, c.rivales[i]);
     Fase = c.fase;
@@ -125,6 +126,25 @@ TEST_F(ApuestaPoker, CasosDeLaDecision) {
        .yo = {.mano = kTrio, .caracter = kAgresivo},
        .rivales = {conservador},
        .esperado = 10},
+      // Figuras is a strong hand in the full deck, a medium one where a Trio
+      // beats it.
+      {.nombre = "Figuras, baraja de 52",
+       .azar = 0.7f,
+       .yo = {.mano = "A1 A2 K3 K4 Q1", .caracter = kMedio},
+       .rivales = {medio},
+       .esperado = 8},
+      {.nombre = "Figuras, baraja de 40",
+       .azar = 0.7f,
+       .yo = {.mano = "A1 A2 K3 K4 Q1", .caracter = kMedio},
+       .rivales = {medio},
+       .esperado = 5,
+       .cartas = 40},
+      {.nombre = "Trio, baraja de 40",
+       .azar = 0.7f,
+       .yo = {.mano = "71 72 73 K1 Q4", .caracter = kMedio},
+       .rivales = {medio},
+       .esperado = 8,
+       .cartas = 40},
       // Adjustments of step 9.
       {.nombre = "igualar 17 no baja a 15",
        .aIgualar = 17,
