@@ -79,9 +79,15 @@ class CicloPoker : public prueba::PartidaPrueba {
     std::string texto;
     for (int h = 1; h <= hasta; ++h) {
       const RegistroMano& r = RegistroManos[static_cast<std::size_t>(h)];
+      // The file keeps the texts padded to their columns.
+      auto recorta = [](std::string t) {
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+      };
       texto += r.Nombre + " " + std::to_string(r.Importe);
       for (int p = 1; p <= 4; ++p) {
-        texto += " " + std::to_string(r.Gana[p][1]) + r.Texto1[p] + "/" + r.Texto2[p];
+        texto +=
+            " " + std::to_string(r.Gana[p][1]) + recorta(r.Texto1[p]) + "/" + recorta(r.Texto2[p]);
       }
       texto += "\n";
     }
@@ -240,6 +246,7 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
   int rechazadas = 0;
   int leyes = 0;
   int descartes = 0;
+  bool registrada = false;
   Juega(
       21,
       [] {
@@ -249,6 +256,14 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
         ApuestaMaxima = 25;
       },
       [&] {
+        // Everything done and a hand of seat 4 on the record: the person leaves.
+        if (igualadas > 0 && apuestas > 0 && rechazadas > 0 && leyes > 0 && descartes > 0 &&
+            NumeroMano > 1 &&
+            !RegistroManos[static_cast<std::size_t>(NumeroMano - 1)].Texto2[4].empty()) {
+          registrada = true;
+          PartidaEnCurso = false;
+          return;
+        }
         if (JugadorActual != 4 || NumCartas[4][1] == 0) return;
         if (RondaApuestas) {
           const int falta = ApuestaAIgualar - Apuestas[4][1][Fase];
@@ -311,9 +326,8 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
   EXPECT_GT(rechazadas, 0);
   EXPECT_GT(leyes, 0);
   EXPECT_GT(descartes, 0);
-  // The game went on to its record.
-  EXPECT_GT(NumeroMano, 1);
-  EXPECT_FALSE(RegistroManos[1].Nombre.empty());
+  // The game went on to the record of a hand seat 4 played to the showdown.
+  EXPECT_TRUE(registrada);
 }
 
 }  // namespace

@@ -30,6 +30,21 @@ class Descartes_ : public PokerGuionado {
     plataforma::SiembraAleatorio(3);
     MezclaBaraja();
     AzarFijo(0.1F);
+    // The stock without the cards already in the hands.
+    int queda = SiguienteCarta;
+    for (int i = SiguienteCarta; i < SiguienteCarta + CartasRestantes; ++i) {
+      bool enMano = false;
+      for (int p = 1; p <= 4; ++p) {
+        for (int k = 1; k <= 5; ++k) {
+          enMano = enMano || (Cartas[p][1][k][1] == Mazo[i][1] && Cartas[p][1][k][2] == Mazo[i][2]);
+        }
+      }
+      if (enMano) continue;
+      Mazo[queda][1] = Mazo[i][1];
+      Mazo[queda][2] = Mazo[i][2];
+      ++queda;
+    }
+    CartasRestantes = queda - SiguienteCarta;
     Fase = 4;
     CuentaJugadoresEnMano();
     guion = {"c", "c", "c"};
