@@ -251,9 +251,9 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
       21,
       [] {
         ControlJuego[4] = 2;
-        LeyApertura = 12;  // a pair of Reyes or better opens
-        RestoInicial = 40;
-        ApuestaMaxima = 25;
+        LeyApertura = 1;  // any pair opens
+        RestoInicial = 60;
+        ApuestaMaxima = 20;
       },
       [&] {
         // Everything done and a hand of seat 4 on the record: the person leaves.
@@ -276,7 +276,17 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
             return;
           }
           if (falta > 0 && falta < ValorFichas(4)) {
-            // "Igualar a " and "Finalizar apuesta".
+            // A chip past the hand's maximum is refused; "Igualar a " and
+            // "Finalizar apuesta" follow.
+            for (int k = 6; k >= 1; --k) {
+              if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
+                continue;
+              const int antes = Avisos(avisos, "Límite sobrepasado");
+              ClicEnFicha(k);
+              rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
+              EXPECT_EQ(ApuestaEnCurso, 0);
+              break;
+            }
             ClicEnPanel(kBotonIgualar);
             EXPECT_EQ(Apuestas[4][1][Fase], ApuestaAIgualar);
             ClicEnPanel(kBotonApostar);
@@ -284,22 +294,25 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
             ++igualadas;
             return;
           }
-          if (falta == 0 && ApuestaAIgualar == 0 && ApuestaTotal(4, 1) + 10 <= ApuestaMaxima &&
-              ValorFichas(4) >= 10) {
-            // Two of the smallest chips, then a 50 that the hand's maximum refuses.
+          if (falta == 0 && ApuestaAIgualar == 0 && ApuestaTotal(4, 1) + 4 <= ApuestaMaxima &&
+              Fichas[4][1] + Fichas[4][2] >= 2) {
+            // Two of the smallest chips, then one that the hand's maximum refuses.
             int puesto = 0;
             for (int clic = 0; clic < 2; ++clic) {
-              int k = 1;
-              while (Fichas[4][k] == 0) ++k;
+              const int k = Fichas[4][1] > 0 ? 1 : 2;
               puesto += ValorFicha[k];
               ClicEnFicha(k);
             }
             EXPECT_EQ(ApuestaEnCurso, puesto);
-            if (Fichas[4][6] > 0) {
+            // A chip that would take the stake past the hand's maximum.
+            for (int k = 6; k >= 1; --k) {
+              if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
+                continue;
               const int antes = Avisos(avisos, "Límite sobrepasado");
-              ClicEnFicha(6);
+              ClicEnFicha(k);
               rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
               EXPECT_EQ(ApuestaEnCurso, puesto);
+              break;
             }
             ClicEnPanel(kBotonApostar);
             EXPECT_FALSE(EsperandoUsuario);

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     Mesas, PartidasPoker,
     testing::Values(
         Caso{{4, 1, 1, 5, 14, 40, 25, false}, 1}, Caso{{4, 1, 2, 5, 14, 40, 25, false}, 2},
-        Caso{{4, 1, 3, 0, 14, 20, 20, false}, 3}, Caso{{3, 1, 1, 5, 5, 40, 25, false}, 4},
+        Caso{{2, 1, 3, 0, 14, 20, 20, false}, 3}, Caso{{3, 1, 1, 5, 5, 40, 25, false}, 4},
         Caso{{2, 1, 1, 5, 14, 40, 25, false}, 5}, Caso{{4, 6, 1, 5, 14, 40, 25, false}, 6},
         Caso{{3, 4, 2, 0, 1, 20, 20, false}, 7}, Caso{{3, 2, 3, 5, 14, 40, 40, false}, 8},
         Caso{{2, 3, 2, 5, 13, 30, 20, false}, 9}, Caso{{4, 1, 1, 5, 14, 40, 25, true}, 10},
