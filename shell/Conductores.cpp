@@ -7,6 +7,7 @@
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
 #include "betting/JuegaPoker.h"
+#include "betting/JugadorSiete.h"
 #include "betting/ReglasApuesta.h"
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
@@ -66,6 +67,7 @@ void ProcedimientosDelPrograma() {
   ProcedimientosJuego& poker = ProcedimientosDe(kJuegoPoker);
   poker.EvaluaJugada = EvaluaParaLaMesa;
   poker.CumpleLeyApertura = CumpleLeyApertura;
+  ProcedimientosDe(kJuegoSieteYMedia).CambiaCuatro = CambiaCuatro;
   ProcedimientosJuego& tute = ProcedimientosDe(kJuegoTute);
   tute.CambiaSieteTriunfo = CambiaSieteTriunfo;
   tute.EligeCarta = EligeCartaTute;

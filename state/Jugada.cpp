@@ -15,6 +15,9 @@ bool PideDoblar = false;
 bool PideSeguro = false;
 bool PideAbrir = false;
 int CartaElegida = 0;
+bool DecidePlantarse = false;
+bool DecideAbrir = false;
+bool DecideDescubrir = false;
 float Azar = 0;
 
 void ReiniciaJugada() {
@@ -22,5 +25,6 @@ void ReiniciaJugada() {
   AbrirPosible = CambioCuatroPosible = DoblarPosible = SeguroPosible = false;
   PideCarta = PideServido = PideDoblar = PideSeguro = PideAbrir = false;
   CartaElegida = 0;
+  DecidePlantarse = DecideAbrir = DecideDescubrir = false;
   Azar = 0;
 }

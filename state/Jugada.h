@@ -20,6 +20,10 @@ extern bool PideDoblar;           // the user doubles
 extern bool PideSeguro;           // the user takes insurance
 extern bool PideAbrir;            // the user splits
 extern int CartaElegida;          // hand slot of the card chosen to play, 0 = none
+// What a computer player of a banking game decided for the series to play.
+extern bool DecidePlantarse;  // stand (true) or take a card (false)
+extern bool DecideAbrir;      // split the series
+extern bool DecideDescubrir;  // Siete y media: turn the face-down card up now
 extern float Azar;  // drawn once per turn, 0 <= x < 1; every decision of that turn reads it
 
 // Erases everything above.
