@@ -19,8 +19,20 @@ Estadis*& Abierta() {
 
 }  // namespace
 
+Estadis::PaginaImpresa Estadis::ImprimePagina() {
+  PaginaImpresa impresa{
+      plataforma::Superficie(kAnchoTextoEstadis, kAltoLienzoEstadis, plataforma::kBlanco)};
+  PaginaEstadis pagina(impresa.hoja);
+  ImprimeEstadis(pagina);
+  if (!pagina.Enmarcada()) pagina.DibujaFondo();
+  impresa.altoVentana = pagina.AltoVentana();
+  impresa.altoTexto = pagina.AltoTexto();
+  return impresa;
+}
+
 Estadis::Estadis()
-    : ventana(kAnchoEstadis, kAltoMinimoEstadis + 110, {"Estadísticas", false, false}),
+    : impresa_(ImprimePagina()),
+      ventana(kAnchoEstadis, impresa_.altoVentana, {"Estadísticas", false, false}),
       Texto(ventana),
       Pic_BotAyuda(ventana),
       Pic_BotSalir(ventana) {
@@ -28,14 +40,11 @@ Estadis::Estadis()
   if (MesaCreada()) mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);
   // 2. The game's help topic, also for the F1 key.
   tema_ = TemaAyudaEstadis(CodigoJuego);
-  // 3. The page, printed on a surface tall enough for any page, then framed.
-  plataforma::Superficie hoja(kAnchoTextoEstadis, kAltoLienzoEstadis, plataforma::kBlanco);
-  PaginaEstadis pagina(hoja);
-  ImprimeEstadis(pagina);
-  if (!pagina.Enmarcada()) pagina.DibujaFondo();
-  Texto.redimensiona(kAnchoTextoEstadis, pagina.AltoTexto(), plataforma::kBlanco);
-  Texto.superficie().copia(0, 0, kAnchoTextoEstadis, pagina.AltoTexto(), hoja, 0, 0);
-  DibujaFondo(pagina.AltoVentana(), pagina.AltoTexto());
+  // 3. The page, printed on a surface as tall as the screen (impresa_), framed.
+  Texto.redimensiona(kAnchoTextoEstadis, impresa_.altoTexto, plataforma::kBlanco);
+  Texto.superficie().copia(0, 0, kAnchoTextoEstadis, impresa_.altoTexto, impresa_.hoja, 0, 0);
+  impresa_.hoja = plataforma::Superficie();
+  DibujaFondo(impresa_.altoVentana, impresa_.altoTexto);
 
   Pic_BotAyuda.ponAyuda("Ayuda sobre Estadísticas");
   Pic_BotSalir.ponAyuda("Salir de estadísticas");
@@ -50,7 +59,7 @@ Estadis::Estadis()
 
 void Estadis::DibujaFondo(int altoVentana, int altoTexto) {
   // 2 and 3. Sized and centred on the screen area.
-  ventana.redimensiona(kAnchoEstadis, altoVentana);
+  if (ventana.alto() != altoVentana) ventana.redimensiona(kAnchoEstadis, altoVentana);
   ventana.mueve((AnchoPantalla - kAnchoEstadis) / 2, (AltoPantalla - altoVentana) / 2);
   plataforma::Superficie& fondo = ventana.superficie();
   fondo.rellena(plataforma::RGB(192, 192, 192));

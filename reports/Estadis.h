@@ -9,6 +9,16 @@
 #include "reports/PaginaEstadis.h"
 
 class Estadis {
+  // The page as printed before the window is made, so that the window is
+  // made at its size: the page's picture and the frame's heights.
+  struct PaginaImpresa {
+    plataforma::Superficie hoja;
+    int altoVentana = 0;
+    int altoTexto = 0;
+  };
+  static PaginaImpresa ImprimePagina();
+  PaginaImpresa impresa_;  // first, for the window below is made from it
+
  public:
   // Creates the window, not shown yet, with the active game's page printed
   // and framed.

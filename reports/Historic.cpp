@@ -253,9 +253,15 @@ Historic::Historic()
   // 5 and 6. The games, newest first: a record begins with its date and
   // time, so its text orders it.
   datos_ = LeeHistorico(CodigoJuego);
-  std::stable_sort(
-      datos_.begin(), datos_.end(),
-      [](const RegistroHistorico& a, const RegistroHistorico& b) { return a.Linea > b.Linea; });
+  // The file runs from the oldest game: reversed, it is in order but for a
+  // record put in by hand.
+  std::reverse(datos_.begin(), datos_.end());
+  const auto masNueva = [](const RegistroHistorico& a, const RegistroHistorico& b) {
+    return a.Linea > b.Linea;
+  };
+  if (!std::is_sorted(datos_.begin(), datos_.end(), masNueva)) {
+    std::stable_sort(datos_.begin(), datos_.end(), masNueva);
+  }
 
   // 7. The rankings only with something to rank.
   if (datos_.empty()) {

@@ -19,10 +19,10 @@
 #include "reports/Lienzo.h"
 
 // ---------------------------------------------------------------- sizes, in pixels
-constexpr int kAnchoEstadis = 780;        // the window's width
-constexpr int kAnchoTextoEstadis = 758;   // the page surface's width
-constexpr int kAltoMinimoEstadis = 170;   // the lowest line a frame is sized for, at least
-constexpr int kAltoLienzoEstadis = 1000;  // the surface a page is drawn on before it is framed
+constexpr int kAnchoEstadis = 780;       // the window's width
+constexpr int kAnchoTextoEstadis = 758;  // the page surface's width
+constexpr int kAltoMinimoEstadis = 170;  // the lowest line a frame is sized for, at least
+constexpr int kAltoLienzoEstadis = 600;  // the surface a page is drawn on: the screen's height
 
 // ---------------------------------------------------------------- colours of the pages
 // Those of the report, and a few more.

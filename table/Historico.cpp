@@ -171,6 +171,7 @@ std::vector<RegistroHistorico> LeeHistorico(int codigo) {
   const std::optional<std::string> contenido =
       plataforma::LeeFichero(plataforma::Ruta(CarpetaTrabajo, NombreFicheroHistorico(codigo)));
   if (!contenido) return registros;
+  registros.reserve(contenido->size() / kLargoLineaHistorico + 1);
   // Record by record along the line ends (CR LF, or LF alone), so that one
   // record of the wrong length loses no other; the file is only read.
   const std::string_view todo = *contenido;

@@ -52,6 +52,15 @@ class EstadisPrueba : public InformePrueba {
     NumSeries[j] = std::max(NumSeries[j], s);
   }
 
+  // Whether the Black Jack grid's cell at (x, y) has the mark of its row (a
+  // second line inside its top edge) or of its column (inside its left edge).
+  static bool MarcaFila(const PaginaAnotada& p, int x, int y) {
+    return p.Superficie().pixel(x + 4, y + 1) == plataforma::kNegro;
+  }
+  static bool MarcaColumna(const PaginaAnotada& p, int x, int y) {
+    return p.Superficie().pixel(x + 1, y + 6) == plataforma::kNegro;
+  }
+
   // The page of the active game, printed without a window.
   static std::unique_ptr<PaginaAnotada> Pagina() {
     auto p = std::make_unique<PaginaAnotada>(kAnchoTextoEstadis, kAltoLienzoEstadis);

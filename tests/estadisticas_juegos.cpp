@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "betting/Evaluador.h"
@@ -228,14 +229,6 @@ class EstadisticaBlackJack : public EstadisticaPaginas {
     Pon(2, 1, {{1, 10}, {2, 5}});
     Apuestas[3][1][2] = 10;
   }
-  // Whether the cell at (x, y), `ancho` wide, has the row's and the
-  // column's marks.
-  static bool MarcaFila(const prueba::PaginaAnotada& p, int x, int y) {
-    return p.Superficie().pixel(x + 4, y + 1) == c::kNegro;
-  }
-  static bool MarcaColumna(const prueba::PaginaAnotada& p, int x, int y) {
-    return p.Superficie().pixel(x + 1, y + 6) == c::kNegro;
-  }
   // The letter printed in the cell at (x, y), 19 wide.
   static const prueba::Texto* Letra(const prueba::PaginaAnotada& p, int x, int y) {
     for (const prueba::Texto& t : p.textos) {
@@ -443,6 +436,35 @@ TEST_F(EstadisticaSiete, UnaSeriePasadaSeMuestraEntera) {
   EXPECT_EQ(p->Linea(26), "Luis|1|20|8.5|(|6|/|0.5|/|2|)");
   EXPECT_EQ(p->TerminaEn(445, 26)->color, c::kRojo);
   EXPECT_EQ(p->Linea(42), "Eva|1|0|1.0|(|1|)");
+}
+
+// ---------------------------------------------------------------- what the pages change
+
+// The pages of Tute, Brisca, Cinquillo and Black Jack read the game and
+// change none of it.
+TEST_F(EstadisticaPaginas, SoloLeenElEstadoDelJuego) {
+  const auto foto = [] {
+    return std::make_tuple(Cartas, NumCartas, NumSeries, Bazas, TantosBaza, CartasVistas, Cantado,
+                           NumeroBaza, JugadorActual, JugadorMano, JugadorBanca, SerieActual,
+                           ManoBlanda, ManoDura, Apuestas, AbrirPosible, DoblarPosible);
+  };
+  for (int codigo : {kJuegoTute, kJuegoBrisca, kJuegoCinquillo, kJuegoBlackJack}) {
+    Juego(codigo);
+    JugadorMano = 2;
+    JugadorBanca = 2;
+    JugadorActual = 3;
+    SerieActual = 1;
+    Baza(1, {{1, 11}, {1, 1}, {2, 4}, {3, 5}}, 2, 14);
+    NumeroBaza = 2;
+    Pon(2, 1, {{1, 1}, {2, 5}});
+    Pon(3, 1, {{1, 1}, {2, 6}});
+    AbrirPosible = true;
+    ManoBlanda = false;
+    ManoDura = true;
+    const auto antes = foto();
+    Pagina();
+    EXPECT_TRUE(foto() == antes) << codigo;
+  }
 }
 
 // ---------------------------------------------------------------- pictures

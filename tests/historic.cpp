@@ -162,6 +162,18 @@ TEST_F(VentanaHistorico, LasPartidasMasNuevasPrimeroYLasEsquinasPasanDeOchoEnOch
   EXPECT_TRUE(pagina->EnLinea(21 + 32).empty());
 }
 
+// A file whose records are out of time order (one put in by hand) is still
+// listed newest first.
+TEST_F(VentanaHistorico, RegistrosDesordenadosSeListanPorFechaYHora) {
+  Historial({Registro(3, {"C"}, {1}, {"X"}, {0}), Registro(1, {"A"}, {1}, {"X"}, {0}),
+             Registro(4, {"D"}, {1}, {"X"}, {0}), Registro(2, {"B"}, {1}, {"X"}, {0})});
+  Abre([](Historic& h) {
+    std::string orden;
+    for (const RegistroHistorico& r : h.Datos()) orden += plataforma::Trim(r.Ganadores[1]);
+    EXPECT_EQ(orden, "DCBA");
+  });
+}
+
 TEST_F(VentanaHistorico, ClicsFueraDeUnaEsquinaUtilNoHacenNadaNiSuenan) {
   Partidas(20);
   Abre([&](Historic& h) {

@@ -1,0 +1,444 @@
+// The statistics pages against the tests' own counts: Tute pages at every
+// wait of whole computer games against a replay of the trick log, the Siete
+// y media odds against the unseen cards of seeded states (and a seeded
+// sample of next cards), and the Black Jack totals, card values, grids and
+// marks against every series and up card.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Reloj.h"
+#include "platform/Texto.h"
+#include "reports/EstadoInforme.h"
+#include "reports/PaginaEstadis.h"
+#include "state/Baraja.h"
+#include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
+#include "tests/CarpetaPrueba.h"
+#include "tests/EstadisPrueba.h"
+#include "tests/LienzoPrueba.h"
+#include "tests/automatica/PartidaAutomatica.h"
+
+namespace {
+
+namespace c = color_estadis;
+
+std::unique_ptr<prueba::PaginaAnotada> PaginaActual() {
+  auto p = std::make_unique<prueba::PaginaAnotada>(kAnchoTextoEstadis, kAltoLienzoEstadis);
+  ImprimeEstadis(*p);
+  return p;
+}
+
+// ---------------------------------------------------------------- Tute, whole games
+
+// The page after every trick of computer-only Tute games, until 50 hands
+// have been played: one row per finished trick as the log has it, the grid naming
+// whoever played each card of the log, and "Imposible" exactly for the suits
+// nobody sang whose Caballo or Rey has gone.
+TEST(EstadisticasPartidas, TuteCadaBazaComoLaRegistraLaMano) {
+  automatica::MesaAutomatica mesa{prueba::CarpetaNuevaDePrueba()};
+  int manos = 0;
+  int paginas = 0;
+  std::pair<int, bool> vista{0, false};  // the trick and hand state of the last page
+  for (std::uint64_t semilla = 1; manos < 50 && semilla <= 30; ++semilla) {
+    automatica::Partida partida;
+    partida.codigo = kJuegoTute;
+    partida.semilla = semilla;
+    partida.ajustes = [] { LimitePartida = 3; };
+    partida.enCadaEspera = [&paginas, &vista] {
+      // Once a trick: when a trick has been added to the log or the hand has ended.
+      if (NumeroBaza < 1 || std::pair{NumeroBaza, ManoEnCurso} == vista) return;
+      vista = {NumeroBaza, ManoEnCurso};
+      ++paginas;
+      const auto p = PaginaActual();
+      const int ultima = ManoEnCurso ? NumeroBaza - 1 : NumeroBaza;
+      // The rows.
+      for (int t = 1; t <= ultima; ++t) {
+        std::string fila = std::to_string(t);
+        for (int j = 1; j <= 4; ++j) {
+          if (Bazas[t][j][1] == 0) continue;
+          fila += "|" + NombreNumero[Bazas[t][j][2]] + " de " + NombrePalo(Bazas[t][j][1]);
+        }
+        fila += "|" + plataforma::Format(TantosBaza[t], "##0");
+        const std::string impresa = p->Linea(12 + 13 * t);
+        ASSERT_EQ(impresa.substr(0, fila.size()), fila) << t;
+      }
+      // The grid, from the log of the tricks played so far.
+      Tabla<int, 5, 14> jugadas{};
+      for (int t = 1; t <= NumeroBaza; ++t) {
+        for (int j = 1; j <= 4; ++j) {
+          if (Bazas[t][j][1] != 0) jugadas[Bazas[t][j][1]][Bazas[t][j][2]] = j;
+        }
+      }
+      const int arriba = 12 + 13 * std::max(ultima, 0) + 32;
+      int y = arriba + 1;
+      for (int numero = 1; numero <= 12; ++numero) {
+        if (!NumeroEnBaraja[numero]) continue;
+        y += 13;
+        for (int palo = 1; palo <= 4; ++palo) {
+          std::string celda;  // the name in the cell, empty for none
+          for (const prueba::Texto& t : p->EnLinea(y)) {
+            if (t.color == c::kRojoOscuro &&
+                std::abs(t.x + t.ancho / 2.0 - (73 * palo + 39)) <= 1) {
+              celda = t.texto;
+            }
+          }
+          const int quien = jugadas[palo][numero];
+          ASSERT_EQ(celda, quien == 0 ? std::string() : Nombres[quien]) << palo << "/" << numero;
+        }
+      }
+      // The cantes' row.
+      y += 16;
+      for (int palo = 1; palo <= 4; ++palo) {
+        bool imposible = false;
+        for (const prueba::Texto& t : p->EnLinea(y)) {
+          imposible = imposible || (t.texto == "Imposible" &&
+                                    std::abs(t.x + t.ancho / 2.0 - (73 * palo + 39)) <= 1);
+        }
+        const bool esperado =
+            Cantado[palo] == 0 && (jugadas[palo][11] != 0 || jugadas[palo][12] != 0);
+        ASSERT_EQ(imposible, esperado) << palo;
+      }
+    };
+    const automatica::Resultado r = automatica::JuegaPartida(partida);
+    EXPECT_TRUE(r.terminada) << semilla;
+    manos += r.manos;
+  }
+  EXPECT_GE(manos, 50);
+  EXPECT_GT(paginas, 50 * 5);
+}
+
+// ---------------------------------------------------------------- Siete y media
+
+class EstadisticasSiete : public prueba::EstadisPrueba {
+ protected:
+  void SetUp() override {
+    EstadisPrueba::SetUp();
+    Juego(kJuegoSieteYMedia);
+    ControlJuego = {0, 2, 2, 2, 2};
+    ManoEnCurso = true;
+  }
+
+  // A seeded hand under way: the 40 cards shuffled, one to three cards to
+  // each seat, each face shown or not, the banker and the seat to play drawn.
+  static void EstadoAlAzar() {
+    std::vector<std::pair<int, int>> baraja;
+    for (int palo = 1; palo <= 4; ++palo) {
+      for (int numero = 1; numero <= 12; ++numero) {
+        if (NumeroEnBaraja[numero]) baraja.emplace_back(palo, numero);
+      }
+    }
+    for (std::size_t i = baraja.size() - 1; i > 0; --i) {
+      const auto k = static_cast<std::size_t>(plataforma::Aleatorio() * static_cast<float>(i + 1));
+      std::swap(baraja[i], baraja[std::min(k, i)]);
+    }
+    NumCartas = {};
+    NumSeries = {0, 1, 1, 1, 1};
+    std::size_t siguiente = 0;
+    for (int j = 1; j <= 4; ++j) {
+      const int cartas = 1 + static_cast<int>(plataforma::Aleatorio() * 3);
+      for (int k = 1; k <= cartas; ++k) {
+        Cartas[j][1][k][kCampoPalo] = baraja[siguiente].first;
+        Cartas[j][1][k][kCampoNumero] = baraja[siguiente].second;
+        Cartas[j][1][k][kCampoCara] = plataforma::Aleatorio() < 0.6F ? kCaraVista : kCaraDorso;
+        ++siguiente;
+      }
+      NumCartas[j][1] = cartas;
+    }
+    JugadorBanca = 1 + static_cast<int>(plataforma::Aleatorio() * 4);
+    JugadorActual = JugadorBanca % 4 + 1;
+    SerieActual = 1;
+  }
+};
+
+TEST_F(EstadisticasSiete, ProbabilidadesYValoresContraLasCartasQueNoSeVen) {
+  plataforma::SiembraAleatorio(2026);
+  for (int estado = 0; estado < 200; ++estado) {
+    EstadoAlAzar();
+    // The test's own count of the cards in sight and of the rest.
+    std::array<int, 9> vistas{};
+    std::vector<double> ocultas;
+    Tabla<bool, 5, 13> vista{};
+    int s = 0;
+    for (int j = 1; j <= 4; ++j) {
+      for (int k = 1; k <= NumCartas[j][1]; ++k) {
+        if (Cartas[j][1][k][kCampoCara] != kCaraVista) continue;
+        const int numero = Cartas[j][1][k][kCampoNumero];
+        vista[Cartas[j][1][k][kCampoPalo]][numero] = true;
+        ++vistas[numero <= 7 ? numero : 8];
+        ++s;
+      }
+    }
+    for (int palo = 1; palo <= 4; ++palo) {
+      for (int numero = 1; numero <= 12; ++numero) {
+        if (NumeroEnBaraja[numero] && !vista[palo][numero]) {
+          ocultas.push_back(numero <= 7 ? numero : 0.5);
+        }
+      }
+    }
+    double total = 0;
+    for (int k = 1; k <= NumCartas[JugadorActual][1]; ++k) {
+      const int numero = Cartas[JugadorActual][1][k][kCampoNumero];
+      total += numero <= 7 ? numero : 0.5;
+    }
+    int pasadas = 0;
+    int sietes = 0;
+    double suma = 0;
+    for (double v : ocultas) {
+      if (total + v > 7.5) {
+        ++pasadas;
+      } else {
+        suma += total + v;
+        sietes += total + v == 7.5 ? 1 : 0;
+      }
+    }
+    const double n = static_cast<double>(ocultas.size());
+    const double pasarse = 100.0 * pasadas / n;
+    const double siete = 100.0 * sietes / n;
+    const double promedio = suma == 0 ? 0 : suma / (n - pasadas);
+
+    const auto p = PaginaActual();
+    const prueba::Texto* etiqueta = p->Busca("Posibilidades de pasarse: ");
+    ASSERT_NE(etiqueta, nullptr) << estado;
+    EXPECT_EQ(p->TerminaEn(639, etiqueta->y)->texto, plataforma::Format(pasarse, "##0.00") + "%");
+    EXPECT_EQ(p->TerminaEn(639, etiqueta->y + 14)->texto,
+              plataforma::Format(siete, "##0.00") + "%");
+    EXPECT_EQ(p->TerminaEn(639, etiqueta->y + 28)->texto,
+              plataforma::Format(promedio, "#0.00") + " ");
+    // The value table.
+    const int t = p->Busca("Valor Vistas Quedan %Absol %Relat")->y;
+    for (int v = 1; v <= 8; ++v) {
+      const int y = t + 1 + 13 * v;
+      const int quedan = (v <= 7 ? 4 : 12) - vistas[v];
+      EXPECT_EQ(p->TerminaEn(485, y)->texto, std::to_string(vistas[v]));
+      EXPECT_EQ(p->TerminaEn(534, y)->texto, std::to_string(quedan));
+      const double relativo = quedan * 100.0 / (40 - s);
+      const double absoluto = v <= 7 ? 10 : 30;
+      const prueba::Texto* r = p->TerminaEn(649, y);
+      EXPECT_EQ(r->texto, plataforma::Format(relativo, "##0.00"));
+      EXPECT_EQ(r->color, relativo > absoluto   ? c::kVerde
+                          : relativo < absoluto ? c::kRojo
+                                                : c::kMarino);
+    }
+
+    // In 20 of them, a seeded sample of next cards agrees with the page.
+    if (estado % 10 != 0) continue;
+    int muestraPasadas = 0;
+    int muestraSietes = 0;
+    double muestraSuma = 0;
+    constexpr int kMuestras = 100000;
+    for (int i = 0; i < kMuestras; ++i) {
+      const auto k =
+          std::min(static_cast<std::size_t>(plataforma::Aleatorio() * n), ocultas.size() - 1);
+      const double nuevo = total + ocultas[k];
+      if (nuevo > 7.5) {
+        ++muestraPasadas;
+      } else {
+        muestraSuma += nuevo;
+        muestraSietes += nuevo == 7.5 ? 1 : 0;
+      }
+    }
+    EXPECT_NEAR(100.0 * muestraPasadas / kMuestras,
+                std::stod(p->TerminaEn(639, etiqueta->y)->texto), 0.7);
+    EXPECT_NEAR(100.0 * muestraSietes / kMuestras,
+                std::stod(p->TerminaEn(639, etiqueta->y + 14)->texto), 0.7);
+    if (muestraPasadas < kMuestras) {
+      EXPECT_NEAR(muestraSuma / (kMuestras - muestraPasadas),
+                  std::stod(p->TerminaEn(639, etiqueta->y + 28)->texto), 0.03);
+    }
+  }
+}
+
+// Every card in sight but the seat's own: nothing to divide by, so the
+// odds and the relative shares stay empty.
+TEST_F(EstadisticasSiete, ConTodasLasCartasALaVistaNoHayNadaQueDividir) {
+  NumCartas = {};
+  int j = 1;
+  int k = 0;
+  for (int palo = 1; palo <= 4; ++palo) {
+    for (int numero = 1; numero <= 12; ++numero) {
+      if (!NumeroEnBaraja[numero]) continue;
+      ++k;
+      if (k > 10) {
+        ++j;
+        k = 1;
+      }
+      Cartas[j][1][k][kCampoPalo] = palo;
+      Cartas[j][1][k][kCampoNumero] = numero;
+      Cartas[j][1][k][kCampoCara] = kCaraVista;
+      NumCartas[j][1] = k;
+    }
+  }
+  JugadorBanca = 4;
+  JugadorActual = 1;
+  const auto p = PaginaActual();
+  const prueba::Texto* etiqueta = p->Busca("Posibilidades de pasarse: ");
+  ASSERT_NE(etiqueta, nullptr);
+  EXPECT_EQ(p->TerminaEn(639, etiqueta->y), nullptr);
+  const int t = p->Busca("Valor Vistas Quedan %Absol %Relat")->y;
+  for (int v = 1; v <= 8; ++v) {
+    EXPECT_EQ(p->TerminaEn(649, t + 1 + 13 * v), nullptr);
+    EXPECT_EQ(p->TerminaEn(534, t + 1 + 13 * v)->texto, "0");
+  }
+}
+
+// ---------------------------------------------------------------- Black Jack
+
+class EstadisticasBlackJack : public prueba::EstadisPrueba {
+ protected:
+  void SetUp() override {
+    EstadisPrueba::SetUp();
+    Juego(kJuegoBlackJack);
+    Nombres = {"", "Ana", "Banca", "Eva", "Juan"};
+    JugadorBanca = 2;
+    SerieActual = 1;
+  }
+  static std::string Letras(const prueba::PaginaAnotada& p, int x, int y) {
+    std::string letras;
+    for (int k = 0; k < 10; ++k) {
+      for (const prueba::Texto& t : p.textos) {
+        if (t.x > x + 19 * k && t.x < x + 19 * (k + 1) && t.y > y && t.y < y + 18)
+          letras += t.texto;
+      }
+    }
+    return letras;
+  }
+};
+
+// Every series of two and three cards and the sorted ones of four and
+// five, twelve to a page in the banker's turn: each total and card value as
+// the test counts them (one As worth 11 while the total stays at 21 or less).
+TEST_F(EstadisticasBlackJack, TotalesYValoresDeTodasLasSeries) {
+  std::vector<std::vector<int>> series;
+  for (int a = 1; a <= 10; ++a) {
+    for (int b = 1; b <= 10; ++b) {
+      series.push_back({a, b});
+      for (int d = 1; d <= 10; ++d) series.push_back({a, b, d});
+    }
+  }
+  for (int a = 1; a <= 10; ++a) {
+    for (int b = a; b <= 10; ++b) {
+      for (int d = b; d <= 10; ++d) {
+        for (int e = d; e <= 10; ++e) {
+          series.push_back({a, b, d, e});
+          for (int f = e; f <= 10; ++f) series.push_back({a, b, d, e, f});
+        }
+      }
+    }
+  }
+  JugadorActual = 2;
+  Pon(2, 1, {{1, 2}, {1, 3}});
+  const int asientos[] = {3, 4, 1};
+  for (std::size_t i = 0; i < series.size(); i += 12) {
+    std::vector<std::string> esperadas;
+    for (std::size_t k = 0; k < 12; ++k) {
+      const std::vector<int>& serie = series[std::min(i + k, series.size() - 1)];
+      const int j = asientos[k / 4];
+      const int s = static_cast<int>(k % 4) + 1;
+      int total = 0;
+      bool as = false;
+      for (std::size_t n = 0; n < serie.size(); ++n) {
+        Cartas[j][s][n + 1][kCampoPalo] = 1;
+        Cartas[j][s][n + 1][kCampoNumero] = serie[n] == 10 ? 12 : serie[n];
+        total += serie[n];
+        as = as || serie[n] == 1;
+      }
+      NumCartas[j][s] = static_cast<int>(serie.size());
+      NumSeries[j] = 4;
+      const bool blanda = as && total <= 11;
+      std::string linea = s == 1 ? Nombres[j] + "|1" : std::to_string(s);
+      linea += "|0|0|" + std::to_string(blanda ? total + 10 : total) + "|(";
+      bool once = blanda;
+      for (std::size_t n = 0; n < serie.size(); ++n) {
+        linea += n == 0 ? "|" : "|/|";
+        linea += serie[n] == 1 && once ? "11" : std::to_string(serie[n]);
+        once = once && serie[n] != 1;
+      }
+      esperadas.push_back(linea + "|)");
+    }
+    const auto p = PaginaActual();
+    // Seats 3, 4 and 1 in turn, four lines each, then the banker.
+    int y = 10;
+    for (std::size_t k = 0; k < 12; ++k) {
+      y += (k % 4 == 0 ? 5 : 0) + 13;
+      ASSERT_EQ(p->Linea(y), esperadas[k]) << i + k;
+    }
+  }
+}
+
+// The marks for every total against every up card, and the letters of the
+// three grids as the advice table has them.
+TEST_F(EstadisticasBlackJack, MarcasDeCadaTotalContraCadaCartaYLetrasDeLasRejillas) {
+  JugadorActual = 3;
+  const char* duras[] = {"CCCCCCCCCC", "CCCCCCCCCC", "CCCCCCCCCC", "CCCCCCCCCC", "CCCCCCCCCC",
+                         "CCDDDDCCCC", "CDDDDDDDDC", "CDDDDDDDDD", "CCCPPPCCCC", "CPPPPPCCCC",
+                         "CPPPPPCCCC", "CPPPPPCCCC", "CPPPPPCCCC", "PPPPPPPPPP", "PPPPPPPPPP",
+                         "PPPPPPPPPP", "PPPPPPPPPP", "PPPPPPPPPP"};
+  const char* blandas[] = {"CCCCCCCCCC", "CCCCCCCCCC", "CCCCCCCCCC", "CCCCCCCCCC",
+                           "CCCCCCCCCC", "CPPPPPPPCC", "PPPPPPPPPP", "PPPPPPPPPP"};
+  const char* pares[] = {"SSSSSSSSSS", "NSSSSSSNNN", "NSSSSSSNNN", "NNNNSSNNNN", "NNNNNNNNNN",
+                         "NSSSSSNNNN", "NSSSSSSNNN", "SSSSSSSSSS", "NSSSSSNSSN", "NNNNNNNNNN"};
+  for (int u = 1; u <= 10; ++u) {
+    Pon(2, 1, {{1, u}, {2, 5}});
+    // Hard totals 4..21, made without an As.
+    for (int total = 4; total <= 21; ++total) {
+      const int a = std::min(10, total - 2);
+      const int b = total - a;
+      if (b <= 10) {
+        Pon(3, 1, {{1, a}, {2, b}});
+      } else {
+        Pon(3, 1, {{1, 10}, {2, 9}, {3, total - 19}});
+      }
+      AbrirPosible = false;
+      const auto p = PaginaActual();
+      for (int t = 4; t <= 21; ++t) {
+        const int y = 64 + 18 * (t - 4);
+        ASSERT_EQ(MarcaFila(*p, 15, y), t == total) << total << " " << u << " " << t;
+        for (int k = 1; k <= 10; ++k) {
+          ASSERT_EQ(MarcaColumna(*p, 57 + 19 * (k - 1), y), k == u) << total << " " << u;
+        }
+        if (u == 1 && total == 4) {
+          EXPECT_EQ(Letras(*p, 57, y), duras[t - 4]) << t;
+        }
+      }
+    }
+    // Soft hands (A, n).
+    for (int n = 2; n <= 9; ++n) {
+      Pon(3, 1, {{1, 1}, {2, n}});
+      const auto p = PaginaActual();
+      for (int m = 2; m <= 9; ++m) {
+        const int y = 64 + 18 * (m - 2);
+        ASSERT_EQ(MarcaFila(*p, 20, y), m == n) << n << " " << u;
+        ASSERT_EQ(MarcaColumna(*p, 57 + 19 * (u - 1), y), true);
+        if (u == 1 && n == 2) {
+          EXPECT_EQ(Letras(*p, 57, y), blandas[m - 2]) << m;
+        }
+      }
+    }
+    // Pairs, while a split is offered.
+    for (int n = 1; n <= 10; ++n) {
+      Pon(3, 1, {{1, n}, {2, n == 10 ? 13 : n}});
+      AbrirPosible = true;
+      const auto p = PaginaActual();
+      const int y0 = 28 + 33 + 36;
+      for (int m = 1; m <= 10; ++m) {
+        ASSERT_EQ(MarcaFila(*p, 340, y0 + 18 * m), m == n) << n << " " << u;
+        for (int k = 1; k <= 10; ++k) {
+          ASSERT_EQ(MarcaColumna(*p, 376 + 19 * (k - 1), y0 + 18 * m), k == u);
+        }
+        if (u == 1 && n == 1) {
+          EXPECT_EQ(Letras(*p, 376, y0 + 18 * m), pares[m - 1]) << m;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
