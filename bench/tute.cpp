@@ -1,6 +1,7 @@
-// The Tute end-game search and the card choice that reads it, in their worst
-// cases: every card always playable (each seat holds a suit nobody else holds
-// and no trump), so the search meets (n!) to the power of the seats leaves.
+// The end-game search and the Tute and Brisca card choices that read it, in
+// their worst cases: every card always playable (each seat holds a suit
+// nobody else holds and no trump), so the search meets (n!) to the power of
+// the seats leaves.
 #include <benchmark/benchmark.h>
 
 #include "state/Baraja.h"
@@ -9,19 +10,21 @@
 #include "state/EstadoBazas.h"
 #include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
+#include "tricks/EleccionBrisca.h"
 #include "tricks/EleccionTute.h"
 #include "tricks/Simulacion.h"
 
 namespace {
 
-// `jugadores` seats with 7 - jugadores cards each, seat p all of suit p and
+// `jugadores` seats with `cartas` cards each, seat p all of suit p and
 // Bastos trumps: nobody can follow another seat's suit, and a seat holding
-// trumps holds nothing else, so every card is always playable.
-void PreparaPeorCaso(int jugadores) {
+// trumps holds nothing else, so every card is always playable. The talon is
+// spent, so the search runs to the hand's end.
+void PreparaPeorCaso(int codigo, int jugadores, int cartas) {
   ReiniciaEstado();
   ReiniciaEstadoBazas();
   ReiniciaEstadoPrestado();
-  CodigoJuego = kJuegoTute;
+  CodigoJuego = codigo;
   NumJugadores = jugadores;
   ModalidadJuego = 1;
   PasoSentido = 1;
@@ -32,7 +35,6 @@ void PreparaPeorCaso(int jugadores) {
   }
   PreparaBaraja();
   const int numeros[] = {1, 3, 12, 11, 10};
-  const int cartas = 7 - jugadores;
   for (int p = 1; p <= jugadores; ++p) {
     for (int k = 1; k <= cartas; ++k) {
       Cartas[p][1][k][kCampoPalo] = p;
@@ -42,7 +44,7 @@ void PreparaPeorCaso(int jugadores) {
   }
   PaloTriunfo = 4;
   CartasRestantes = 0;
-  ObligacionesActivas = true;
+  ObligacionesActivas = codigo == kJuegoTute;
   SaleBaza = 1;
   JugadorActual = 1;
   JugadasEnRonda = 1;
@@ -51,7 +53,8 @@ void PreparaPeorCaso(int jugadores) {
 }
 
 void BusquedaYEleccion(benchmark::State& estado) {
-  PreparaPeorCaso(static_cast<int>(estado.range(0)));
+  const int jugadores = static_cast<int>(estado.range(0));
+  PreparaPeorCaso(kJuegoTute, jugadores, 7 - jugadores);
   for (auto _ : estado) {
     SimulaFinalMano();
     EligeCartaTute();
@@ -59,5 +62,17 @@ void BusquedaYEleccion(benchmark::State& estado) {
   }
 }
 BENCHMARK(BusquedaYEleccion)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Brisca runs the search at every trick whose leader holds more than one
+// card: its worst is four seats with three cards each once the talon is spent.
+void BusquedaYEleccionBrisca(benchmark::State& estado) {
+  PreparaPeorCaso(kJuegoBrisca, 4, 3);
+  for (auto _ : estado) {
+    SimulaFinalMano();
+    EligeCartaBrisca();
+    benchmark::DoNotOptimize(CartaElegida);
+  }
+}
+BENCHMARK(BusquedaYEleccionBrisca)->Unit(benchmark::kMillisecond);
 
 }  // namespace

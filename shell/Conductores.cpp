@@ -12,7 +12,11 @@
 #include "state/Estado.h"
 #include "table/Procedimientos.h"
 #include "tricks/Bazas.h"
+#include "tricks/EleccionBrisca.h"
+#include "tricks/EleccionCinquillo.h"
 #include "tricks/EleccionTute.h"
+#include "tricks/JuegaBrisca.h"
+#include "tricks/JuegaCinquillo.h"
 #include "tricks/JuegaTute.h"
 
 namespace {
@@ -71,7 +75,10 @@ void ProcedimientosDelPrograma() {
   ProcedimientosJuego& tute = ProcedimientosDe(kJuegoTute);
   tute.CambiaSieteTriunfo = CambiaSieteTriunfo;
   tute.EligeCarta = EligeCartaTute;
-  ProcedimientosDe(kJuegoBrisca).CambiaSieteTriunfo = CambiaSieteTriunfo;
+  ProcedimientosJuego& brisca = ProcedimientosDe(kJuegoBrisca);
+  brisca.CambiaSieteTriunfo = CambiaSieteTriunfo;
+  brisca.EligeCarta = EligeCartaBrisca;
+  ProcedimientosDe(kJuegoCinquillo).EligeCarta = EligeCartaCinquillo;
 }
 
 }  // namespace
@@ -81,5 +88,7 @@ void ConductoresDelPrograma() {
   Conductores().clear();
   PonConductor(kJuegoPoker, JuegaPoker);
   PonConductor(kJuegoTute, JuegaTute);
+  PonConductor(kJuegoBrisca, JuegaBrisca);
+  PonConductor(kJuegoCinquillo, JuegaCinquillo);
   ProcedimientosDelPrograma();
 }

@@ -36,9 +36,11 @@ struct ProcedimientosJuego {
   // Tute and Brisca: JugadorActual changes its trump card NumeroCambio for
   // the turned-up one.
   std::function<void()> CambiaSieteTriunfo;
-  // Tute (EligeCartaTute) and Cinquillo (EligeCartaCinquillo): the card
-  // choice of JugadorActual, which rebuilds OrdenEleccion from the hand's
-  // current slots; the table calls it after the user reorders that hand.
+  // Tute (EligeCartaTute), Brisca (EligeCartaBrisca) and Cinquillo
+  // (EligeCartaCinquillo): the card choice of JugadorActual, which rebuilds
+  // OrdenEleccion from the hand's current slots; the table calls it after
+  // the user reorders that hand (Tute and Cinquillo, whose lists limit the
+  // user's clicks).
   std::function<void()> EligeCarta;
 };
 

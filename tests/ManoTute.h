@@ -16,6 +16,7 @@
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/EstadoPrestado.h"
+#include "state/Jugada.h"
 #include "table/Mensajes.h"
 #include "tests/MesaPrueba.h"
 #include "tricks/Bazas.h"
@@ -63,6 +64,22 @@ inline std::string ManoDe(int jugador) {
     texto += TextoTute(Cartas[jugador][1][k][kCampoPalo], Cartas[jugador][1][k][kCampoNumero]);
   }
   return texto;
+}
+
+// The cards of OrdenEleccion, the seat's candidates, as text in list order.
+inline std::string ListaEleccion(int jugador) {
+  std::string texto;
+  for (int k = 1; k <= NumOrdenEleccion; ++k) {
+    const auto& c = Cartas[jugador][1][OrdenEleccion[k][2]];
+    texto += (texto.empty() ? "" : " ") + TextoTute(c[kCampoPalo], c[kCampoNumero]);
+  }
+  return texto;
+}
+
+// The card at slot CartaElegida of the seat's hand, as text.
+inline std::string CartaElegidaDe(int jugador) {
+  const auto& c = Cartas[jugador][1][CartaElegida];
+  return TextoTute(c[kCampoPalo], c[kCampoNumero]);
 }
 
 // The card on the trick of the seat.

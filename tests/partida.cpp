@@ -446,6 +446,8 @@ TEST_F(Partida, CambioDeJugadoresActivosEmpiezaOtraPartida) {
 // ---------------------------------------------------------------- games without a driver
 
 TEST_F(Partida, UnJuegoSinConductorLoDice) {
+  // Whichever games the program plays, this one has no driver here.
+  PonConductor(kJuegoCinquillo, {});
   FicheroJuego(kJuegoCinquillo);
   CodigoJuego = kJuegoCinquillo;
   IniciaJuego();

@@ -13,18 +13,11 @@ namespace {
 
 using prueba::DaMano;
 using prueba::PonEnBaza;
+constexpr auto Lista = prueba::ListaEleccion;
+constexpr auto Elegida = prueba::CartaElegidaDe;
 
 class EleccionTute : public prueba::MesaTute {
  protected:
-  // The cards of OrdenEleccion as text, in list order.
-  static std::string Lista(int jugador) {
-    std::string texto;
-    for (int k = 1; k <= NumOrdenEleccion; ++k) {
-      const auto& c = Cartas[jugador][1][OrdenEleccion[k][2]];
-      texto += (texto.empty() ? "" : " ") + prueba::TextoTute(c[kCampoPalo], c[kCampoNumero]);
-    }
-    return texto;
-  }
   static std::set<std::string> Conjunto(int jugador) {
     std::set<std::string> s;
     for (int k = 1; k <= NumOrdenEleccion; ++k) {
@@ -32,10 +25,6 @@ class EleccionTute : public prueba::MesaTute {
       s.insert(prueba::TextoTute(c[kCampoPalo], c[kCampoNumero]));
     }
     return s;
-  }
-  static std::string Elegida(int jugador) {
-    const auto& c = Cartas[jugador][1][CartaElegida];
-    return prueba::TextoTute(c[kCampoPalo], c[kCampoNumero]);
   }
   // Seat `jugador` to play the trick led by seat 1, with `baza` on it (from seat 1).
   void Turno(int jugador, std::initializer_list<const char*> baza) {

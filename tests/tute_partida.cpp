@@ -13,14 +13,14 @@
 
 #include "platform/Bucle.h"
 #include "platform/Reloj.h"
-#include "table/Historico.h"
 #include "shell/Partida.h"
-#include "table/Botonera.h"
 #include "state/Jugada.h"
+#include "table/Botonera.h"
+#include "table/Historico.h"
 #include "tests/ManoTute.h"
 #include "tests/PartidaPrueba.h"
 #include "tricks/Bazas.h"
-#include "tricks/JuegaTute.h"
+#include "tricks/PartidaBazas.h"
 
 namespace {
 
@@ -379,7 +379,7 @@ TEST_F(PartidaTute, AsientosQueNoCuadran) {
     JugadorMano = caso.jugadorMano;
     NumeroMano = 0;
     ModalidadJuego = 2;
-    AjustaAsientosTute();
+    AjustaAsientosBazas();
     EXPECT_EQ(NumJugadores, caso.jugadores);
     EXPECT_EQ(JugadorMano, caso.sale);
     EXPECT_EQ(ModalidadJuego, caso.jugadores == 4 ? 2 : 1);

@@ -1,6 +1,7 @@
 // The end-game search: its tables on a small hand worked out by hand, the
-// same tables from a plain count of every continuation written here, the
-// totals every search must add up to, and the choice it leads to.
+// same tables from a plain count of every continuation written here (in Tute
+// and in Brisca positions), the totals every search must add up to, and the
+// choice it leads to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -199,13 +200,16 @@ TEST_F(Simulacion, LasTablasCuentanCadaContinuacion) {
   for (int vuelta = 0; vuelta < 560; ++vuelta) {
     const int jugadores = 2 + vuelta % 3;
     const bool parejas = jugadores == 4 && vuelta % 2 == 0;
-    PreparaTute(jugadores, parejas);
+    // Every fourth position a Brisca one: three cards at most, the same rules
+    // of the search.
+    const bool brisca = vuelta % 4 == 1;
+    PreparaTute(jugadores, parejas, brisca ? kJuegoBrisca : kJuegoTute);
     Posicion pos;
     pos.jugadores = jugadores;
     pos.parejas = parejas;
     pos.triunfo = 1 + static_cast<int>(azar() % 4);
     pos.mazoAgotado = vuelta % 5 != 0;
-    const int maximo = 7 - jugadores;
+    const int maximo = brisca ? 3 : 7 - jugadores;
     const int n = 1 + static_cast<int>(azar() % static_cast<unsigned>(maximo));
     std::vector<NaipeBaza> baraja;
     for (int palo = 1; palo <= 4; ++palo) {

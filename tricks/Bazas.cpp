@@ -1,18 +1,21 @@
 #include "tricks/Bazas.h"
 
+#include <algorithm>
+
 #include "state/Baraja.h"
-#include "table/Cartas.h"
-#include "table/Espera.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/EstadoPrestado.h"
-#include "table/Fichas.h"
-#include "table/Geometria.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
+#include "table/Cartas.h"
+#include "table/Espera.h"
+#include "table/Fichas.h"
+#include "table/Geometria.h"
 #include "table/Mesa.h"
 #include "table/Reparto.h"
 #include "table/Vuelo.h"
+#include "tricks/EleccionBrisca.h"
 #include "tricks/EleccionTute.h"
 #include "tricks/Simulacion.h"
 
@@ -109,6 +112,40 @@ void RobanCartas() {
   JugadorActual = GanadorUltimaBaza;
 }
 
+int NumeroDeCambio() {
+  if (ValorCarta[NumeroMuestra] > 0) return 7;
+  return NumeroEnBaraja[2] ? 2 : 4;
+}
+
+bool CambioAbierto() {
+  return CartasRestantes > (CodigoJuego == kJuegoBrisca ? NumJugadores : 0);
+}
+
+int CambioOfrecido() {
+  if (!CambioAbierto()) return 0;
+  const int numero = NumeroDeCambio();
+  if (JugadorActual == GanadorUltimaBaza && TieneCarta(JugadorActual, PaloTriunfo, numero)) {
+    return numero;
+  }
+  return 0;
+}
+
+int NumeroComoMuestra(int Palo, int Numero) {
+  if (CambioAbierto() && Palo == PaloTriunfo && Numero == NumeroDeCambio()) return NumeroMuestra;
+  return Numero;
+}
+
+std::vector<int> HuecosPorNaipe(int Jugador) {
+  std::vector<int> huecos;
+  for (int k = 1; k <= NumCartas[Jugador][1] && k <= 54; ++k) huecos.push_back(k);
+  std::stable_sort(huecos.begin(), huecos.end(), [Jugador](int a, int b) {
+    const auto& ca = Cartas[Jugador][1][a];
+    const auto& cb = Cartas[Jugador][1][b];
+    return ca[kCampoPalo] * 16 + ca[kCampoNumero] < cb[kCampoPalo] * 16 + cb[kCampoNumero];
+  });
+  return huecos;
+}
+
 void CambiaSieteTriunfo() {
   const int p = JugadorActual;
   if (NumeroCambio == 0 || p < 1 || p > 4 || !TieneCarta(p, PaloTriunfo, NumeroCambio)) return;
@@ -137,6 +174,7 @@ void CambiaSieteTriunfo() {
   NumeroCambio = 0;
   if (SimulacionHecha) SimulaFinalMano();
   if (CodigoJuego == kJuegoTute) EligeCartaTute();
+  if (CodigoJuego == kJuegoBrisca) EligeCartaBrisca();
 }
 
 int CuentaCartasPalo(int Jugador, int Palo) {
@@ -147,19 +185,30 @@ int CuentaCartasPalo(int Jugador, int Palo) {
   return n;
 }
 
+NaipeBaza SacaCartaJugada(int Jugador, int Hueco) {
+  auto& mano = Cartas[Jugador][1];
+  // The card is shown raised for a moment.
+  mano[Hueco][kCampoCara] = kCaraVista;
+  mano[Hueco][kCampoMarca] = 1;
+  DibujaMano(Jugador);
+  Espera(500);
+  // Out of the hand; its place is where its flight starts.
+  const NaipeBaza carta{mano[Hueco][kCampoPalo], mano[Hueco][kCampoNumero]};
+  --NumCartas[Jugador][1];
+  for (int campo = 1; campo <= 4; ++campo) mano[Hueco][campo] = 0;
+  CompactaMano(Jugador);
+  DibujaMano(Jugador);
+  PosicionCarta(Jugador, Hueco, NumCartas[Jugador][1] + 1);
+  return carta;
+}
+
 void PonCartaEnBaza() {
   const int p = JugadorActual;
   const int hueco = CartaElegida;
-  auto& mano = Cartas[p][1];
-  // 10. The card is shown raised.
-  mano[hueco][kCampoCara] = kCaraVista;
-  mano[hueco][kCampoMarca] = 1;
-  DibujaMano(p);
-  Espera(500);
+  // 10, 11 and 13. Shown and taken out of the hand.
+  const NaipeBaza carta = SacaCartaJugada(p, hueco);
   // 11 and 12. It is on the trick; a follower that does not follow suit (or
   // trump) under obligations has shown it lacks that suit.
-  const NaipeBaza carta{mano[hueco][kCampoPalo], mano[hueco][kCampoNumero]};
-  --NumCartas[p][1];
   CartaBaza[p][1] = carta.palo;
   CartaBaza[p][2] = carta.numero;
   OrdenBaza[JugadasEnRonda] = hueco;
@@ -169,22 +218,18 @@ void PonCartaEnBaza() {
     Fallo[p][PaloSalida] = true;
     if (carta.palo != PaloTriunfo) Fallo[p][PaloTriunfo] = true;
   }
-  // 13 and 14. Out of the hand, and over to the trick.
-  for (int campo = 1; campo <= 4; ++campo) mano[hueco][campo] = 0;
-  CompactaMano(p);
-  DibujaMano(p);
-  PosicionCarta(p, hueco, NumCartas[p][1] + 1);
+  // 14. Over to the trick.
   MueveCarta(carta.palo, carta.numero, static_cast<float>(CartaX), static_cast<float>(CartaY),
              Orientacion[p], kCaraVista, XCartaBaza[p], YCartaBaza[p], 1, kCaraVista, 0);
   mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);
 }
 
-void AnotaBaza() {
-  // 1 to 3. Winner and points; the hand's last trick is worth 10 more.
+void AnotaBaza(bool DiezDeUltimas) {
+  // 1 to 3. Winner and points; the hand's last trick may be worth 10 more.
   NumeroCambio = 0;
   DeterminaGanadorBaza();
   const int g = GanadorUltimaBaza;
-  if (NumCartas[g][1] == 0) TantosBazaActual += 10;
+  if (DiezDeUltimas && NumCartas[g][1] == 0) TantosBazaActual += 10;
   MarcaGanadorBaza();
   // 4 to 6. Credited, cleared and noted.
   GanadorBaza[NumeroBaza] = g;

@@ -7,6 +7,8 @@
 // none keeps a rule of its own.
 #pragma once
 
+#include <vector>
+
 // A card: suit 1..4 (0 none) and number.
 struct NaipeBaza {
   int palo = 0;
@@ -43,6 +45,31 @@ void MarcaGanadorBaza();
 // takes the turned-up trump. Leaves JugadorActual = GanadorUltimaBaza.
 void RobanCartas();
 
+// The trump number that may be exchanged for the turned-up trump: the 7 when
+// the turned-up card has points, otherwise the lowest trump of the deck (the
+// 2, or the 4 in a deck without 2s).
+int NumeroDeCambio();
+
+// Whether the exchange is still open: while the talon lasts in Tute, and in
+// Brisca while it holds more cards than there are players (never in the
+// last drawing pass).
+bool CambioAbierto();
+
+// The number JugadorActual may exchange at its turn: NumeroDeCambio while
+// the exchange is open, when the seat holds that trump and won the last
+// trick; 0 otherwise.
+int CambioOfrecido();
+
+// The number a card is worth as: the turned-up trump's for the trump card
+// that may still be exchanged for it, its own otherwise.
+int NumeroComoMuestra(int Palo, int Numero);
+
+// The hand slots 1..NumCartas of the seat's series 1 in suit and number
+// order: a list of values sorted from it keeps equal values in an order that
+// does not depend on how the hand is arranged, so reordering a hand never
+// changes a choice.
+std::vector<int> HuecosPorNaipe(int Jugador);
+
 // JugadorActual gives its trump card NumeroCambio for the turned-up trump;
 // both cards fly, NumeroCambio becomes 0, and the seat's card choice is made
 // again for its new hand (the end-game search of this trick first, when it
@@ -52,6 +79,12 @@ void CambiaSieteTriunfo();
 // Cards of suit Palo in the seat's series SerieActual.
 int CuentaCartasPalo(int Jugador, int Palo);
 
+// The first steps of playing slot Hueco of the seat's series 1, in every
+// game of this folder: the card shown raised for a moment, then taken out of
+// the hand (the gap closed, NumCartas one less) and the hand redrawn, with
+// CartaX and CartaY left at the place it had, where its flight starts.
+NaipeBaza SacaCartaJugada(int Jugador, int Hueco);
+
 // Plays slot CartaElegida of JugadorActual's hand onto the trick: shown
 // raised, taken out of the hand (closing the gap), noted in CartaBaza and
 // OrdenBaza(JugadasEnRonda), the suit led or the suits the seat has shown it
@@ -59,6 +92,6 @@ int CuentaCartasPalo(int Jugador, int Palo);
 void PonCartaEnBaza();
 
 // The end of a trick: its winner and points (10 more for the hand's last
-// trick) blinked, credited and noted in the trick history, the trick area
-// cleared and the points boxes redrawn.
-void AnotaBaza();
+// trick when DiezDeUltimas) blinked, credited and noted in the trick
+// history, the trick area cleared and the points boxes redrawn.
+void AnotaBaza(bool DiezDeUltimas);

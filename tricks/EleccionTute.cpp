@@ -79,9 +79,7 @@ int ValoraCarta(Contexto& x, int s, int n) {
 
   // V1. While the talon lasts, the trump card that may be exchanged is worth
   // the turned-up card.
-  int n1 = n;
-  const int cambio = Puntos(NumeroMuestra) > 0 ? 7 : 2;
-  if (CartasRestantes > 0 && s == PaloTriunfo && n == cambio) n1 = NumeroMuestra;
+  const int n1 = NumeroComoMuestra(s, n);
 
   // V2 to V4. Base, trump, short suit.
   int v = Cercano(Puntos(n1) * C / 2.0 + JerarquiaNumero[n1]);
@@ -189,6 +187,19 @@ int ValoraCarta(Contexto& x, int s, int n) {
 
 }  // namespace
 
+int TriunfoMayorFuera(int Jugador, bool Parejas) {
+  int M = 0;
+  for (int numero = 1; numero <= 12; ++numero) {
+    if (!NumeroEnBaraja[numero] || CartasVistas[PaloTriunfo][numero] != 0 ||
+        Sostiene(Jugador, PaloTriunfo, numero) ||
+        (Parejas && Sostiene(Companero[Jugador], PaloTriunfo, numero))) {
+      continue;
+    }
+    M = std::max(M, JerarquiaNumero[numero]);
+  }
+  return M;
+}
+
 int CartaSuperior(int Jugador, int Palo, int Numero) {
   int resultado = 0;
   for (int m = 1; m <= 12; ++m) {
@@ -267,15 +278,8 @@ void EligeCartaTute() {
     int clave;
     int hueco;
   };
-  std::vector<int> huecos;
-  for (int k = 1; k <= x.cartas; ++k) huecos.push_back(k);
-  std::sort(huecos.begin(), huecos.end(), [p](int a, int b) {
-    const auto& ca = Cartas[p][1][a];
-    const auto& cb = Cartas[p][1][b];
-    return ca[kCampoPalo] * 16 + ca[kCampoNumero] < cb[kCampoPalo] * 16 + cb[kCampoNumero];
-  });
   std::vector<Elemento> lista;
-  for (int k : huecos) {
+  for (int k : HuecosPorNaipe(p)) {
     const int v = ValoraCarta(x, Cartas[p][1][k][kCampoPalo], Cartas[p][1][k][kCampoNumero]);
     lista.push_back({v + 500, k});
   }
@@ -342,15 +346,7 @@ void EligeCartaTute() {
       } else if (pase == 2) {
         if (L < 60) k = N;
       } else if (pase == 3 && L > 80) {
-        int M = 0;
-        for (int numero = 1; numero <= 12; ++numero) {
-          if (!NumeroEnBaraja[numero] || CartasVistas[PaloTriunfo][numero] != 0 ||
-              Sostiene(p, PaloTriunfo, numero) ||
-              (x.parejas && Sostiene(Companero[p], PaloTriunfo, numero))) {
-            continue;
-          }
-          M = std::max(M, JerarquiaNumero[numero]);
-        }
+        const int M = TriunfoMayorFuera(p, x.parejas);
         const NaipeBaza c = cartaDe(N);
         if (M > JerarquiaNumero[c.numero] && ValorCartaBaza(c.palo, c.numero) > B) k = N;
       }

@@ -14,3 +14,8 @@ void EligeCartaTute();
 // the seat has not seen played and does not hold: the last such number of a
 // scan from 1 to 12, 0 when there is none.
 int CartaSuperior(int Jugador, int Palo, int Numero);
+
+// The strength of the strongest trump of the deck the seat has not seen
+// played and does not hold (nor, in pairs play, its partner): the trumps that
+// may still beat the seat's own; 0 when there is none.
+int TriunfoMayorFuera(int Jugador, bool Parejas);

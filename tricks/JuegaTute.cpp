@@ -1,194 +1,34 @@
 #include "tricks/JuegaTute.h"
 
-#include "platform/Bucle.h"
-#include "platform/Reloj.h"
-#include "platform/Ventana.h"
-#include "state/Baraja.h"
-#include "state/Configuracion.h"
-#include "table/Historico.h"
-#include "table/Continuar.h"
-#include "table/Espera.h"
 #include "state/Estado.h"
-#include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
-#include "state/Jugada.h"
-#include "state/Mano.h"
-#include "table/ManoBarajaEspanola.h"
-#include "table/Mesa.h"
-#include "table/Nombres.h"
-#include "tricks/Bazas.h"
-#include "tricks/Cantes.h"
 #include "tricks/EleccionTute.h"
-#include "tricks/FinalMano.h"
-#include "tricks/Simulacion.h"
+#include "tricks/PartidaBazas.h"
 
 namespace {
 
-// The hand slot CartaElegida may be played: in the hand and, for a follower
-// under obligations, one of the legal cards.
-bool EleccionValida() {
-  const int p = JugadorActual;
-  if (CartaElegida < 1 || CartaElegida > NumCartas[p][1]) return false;
-  if (!ObligacionesActivas || p == SaleBaza) return true;
-  for (int k = 1; k <= NumOrdenEleccion; ++k) {
-    if (OrdenEleccion[k][2] == CartaElegida) return true;
-  }
-  return false;
-}
-
-// Turn step 3: the exchange of the trump card, open while the talon lasts
-// to the seat that won the last trick.
-int CambioOfrecido() {
-  if (CartasRestantes <= 0) return 0;
-  const int candidato = ValorCarta[NumeroMuestra] > 0 ? 7 : 2;
-  if (JugadorActual == GanadorUltimaBaza && TieneCarta(JugadorActual, PaloTriunfo, candidato)) {
-    return candidato;
-  }
-  return 0;
-}
-
-// One seat's turn; false when the game stopped being in progress.
-bool JuegaTurno() {
-  // 1. The next seat holding cards.
-  for (int vistos = 0;; ++vistos) {
-    JugadorSiguiente(JugadorActual);
-    if (!PartidaEnCurso) return false;
-    mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);
-    if (EstadoJugador[JugadorActual] == 1 && NumCartas[JugadorActual][1] > 0) break;
-    if (vistos >= 4) return false;
-  }
-
-  // 2. Input made meanwhile is handled first; an abandoned game plays no
-  // further card.
-  plataforma::ProcesaEventosPendientes();
-  if (!PartidaEnCurso) return false;
-  ++JugadasEnRonda;
-  Espera(400);
-  SenalaJugadorEnTurno();
-  Azar = plataforma::Aleatorio();
-
-  // 3 to 5. The exchange: the user's to make by a click, a computer seat's at once.
-  NumeroCambio = CambioOfrecido();
-  OrdenManual = false;
-  JugadaUsuario = false;
-  EligiendoCartas = false;
-  const bool usuario = ControlJuego[JugadorActual] == 2;
-  if (usuario) {
-    ActivaBoton(4);
-    EligiendoCartas = true;
-  } else {
-    DesactivaBoton(4);
-    if (NumeroCambio != 0) CambiaSieteTriunfo();
-  }
-
-  // 6 to 8. The legal cards and a default choice; the wait for the user.
-  EligeCartaTute();
-  if (usuario || PausaEntreJugadas) {
-    if (!EsperaJugadaUsuario()) return false;
-  }
-
-  // 9. A wait ended without a card (or with one the rules refuse) leaves the
-  // choice to the computer, at the seat's level.
-  EligiendoCartas = false;
-  DesactivaBoton(4);
-  if (!JugadaUsuario || !EleccionValida()) EligeCartaTute();
-
-  // 10 to 15.
-  PonCartaEnBaza();
-  return true;
-}
-
-// Trick start: a clean trick and, near the hand's end, the search.
-void IniciaBaza() {
-  CartaBaza = {};
-  OrdenBaza = {};
-  TuteCantado = false;
-  PaloSalida = 0;
-  if (CartasRestantes == 0) ObligacionesActivas = true;
-  JugadasEnRonda = 0;
-  ++NumeroBaza;
-  SimulacionHecha = false;
-  const int cartas = NumCartas[SaleBaza][1];
-  if (cartas >= 2 && cartas <= 7 - NumJugadores) {
-    mesa().ventana.ponPuntero(plataforma::kPunteroRelojArena);
-    SimulacionHecha = true;
-    SimulaFinalMano();
-    mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);
-  }
-}
-
-// One hand from its deal to its end; false when the game stopped being in
-// progress.
-bool JuegaMano() {
-  // Hand start.
-  IniciaManoBarajaEspanola();
-  if (!PartidaEnCurso) return false;
-  ActivaBoton(1);
-  RegistroDeMano(NumeroMano).Nombre = Nombres[JugadorMano];
-  CartaBaza = {};
-  SaleBaza = JugadorMano;
-  JugadorActual = JugadorMano;
-  JugadorAnterior(JugadorActual);
-  // No trick of this hand is won yet, so nobody may exchange at its first trick.
-  GanadorUltimaBaza = 0;
-  TuteCantado = false;
-  if (BuscaTuteEnReparto() != 0) FaseCantes();
-
-  // Tricks.
-  while (!TuteCantado) {
-    IniciaBaza();
-    while (JugadasEnRonda < NumJugadores) {
-      if (!JuegaTurno()) return false;
-    }
-    OcultaBotonContinuar();
-    AnotaBaza();
-    FaseCantes();
-    if (TuteCantado) break;
-    RobanCartas();
-    SaleBaza = GanadorUltimaBaza;
-    JugadorActual = GanadorUltimaBaza;
-    JugadorAnterior(JugadorActual);
-    if (NumCartas[GanadorUltimaBaza][1] == 0) break;
-  }
-
-  // Hand end.
-  DesactivaBoton(1);
-  DesactivaBoton(4);
-  FinalDeManoTB();
-  return PartidaEnCurso;
+// Near the hand's end only: from 5, 4 or 3 cards in hand (two, three or four
+// players) down to 2.
+bool BuscaAlSalirTute(int cartas) {
+  return cartas >= 2 && cartas <= 7 - NumJugadores;
 }
 
 }  // namespace
 
-void AjustaAsientosTute() {
-  int activos = 0;
-  for (int p = 1; p <= 4; ++p) activos += EstadoJugador[p] == 1 ? 1 : 0;
-  if (activos < 2) {
-    for (int p = 1; p <= 4; ++p) EstadoJugador[p] = 1;
-    activos = 4;
-  }
-  if (ModalidadJuego == 2 && activos != 4) ModalidadJuego = 1;
-  // The deck follows the seats that play (the 2s leave with three).
-  NumJugadores = activos;
-  PreparaBaraja();
-  // The first hand keeps its starter, which must play; later hands pass the
-  // start on from it to the next seat that plays.
-  if (JugadorMano < 1 || JugadorMano > 4) JugadorMano = 1;
-  if (NumeroMano == 0) {
-    for (int vistos = 0; vistos < 4 && EstadoJugador[JugadorMano] != 1; ++vistos) {
-      JugadorSiguiente(JugadorMano);
-    }
-  }
+int SugerenciaTute(float Azar, int Cambio) {
+  if (Azar < 0.2F) return 50;  // ask the Tutor
+  if (Azar < 0.4F) return 15;  // more help
+  if (Cambio == 7) return 42;  // exchange the seven
+  if (Cambio == 2) return 43;  // exchange the lowest trump
+  return kSinSugerencia;
 }
 
 void JuegaTute() {
-  AjustaAsientosTute();
-  while (PartidaEnCurso) {
-    if (!JuegaMano()) return;
-    if (ManosGanadas[GanadorMano] >= LimitePartida) {
-      GanadorPartida = GanadorMano;
-      FinalPartida();
-      return;
-    }
-  }
+  JuegoDeBazas tute;
+  tute.EligeCarta = EligeCartaTute;
+  tute.Sugerencia = SugerenciaTute;
+  tute.BuscaAlSalir = BuscaAlSalirTute;
+  tute.cantes = true;
+  tute.obligaciones = true;
+  tute.diezDeUltimas = true;
+  JuegaPartidaDeBazas(tute);
 }

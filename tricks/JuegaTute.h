@@ -5,7 +5,5 @@
 // Plays the game in progress to its end, or until PartidaEnCurso clears.
 void JuegaTute();
 
-// The seats as they can be played: the active seats counted (all four when
-// fewer than two are active), pairs only with four, and a first starter that
-// plays. The deck is set up again when the count changes.
-void AjustaAsientosTute();
+// The hint for the user's turn: the random ones first, then the exchange.
+int SugerenciaTute(float Azar, int Cambio);

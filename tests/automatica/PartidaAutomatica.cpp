@@ -21,6 +21,7 @@
 #include "state/Jugada.h"
 #include "state/Tablas.h"
 #include "table/Botonera.h"
+#include "table/Cartas.h"
 #include "table/Continuar.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -128,29 +129,15 @@ MesaAutomatica::~MesaAutomatica() {
   vivo = nullptr;
 }
 
-Resultado JuegaPartida(const Partida& partida) {
+namespace {
+
+// Runs `arranque` (which starts the driver) with the caller's steps and
+// answers live, and gathers what the game showed.
+Resultado Juega(const Partida& partida, const std::function<void()>& arranque) {
   Resultado resultado;
   vivo->partida = &partida;
   vivo->resultado = &resultado;
-
-  // 1. The game's settings file: its defaults, every seat played by the
-  // computer, then the caller's settings; no game saved in it.
-  CodigoJuego = partida.codigo;
-  ValoresPorDefectoJuego();
-  for (int p = 1; p <= 4; ++p) ControlJuego[p] = 1;
-  PausaEntreJugadas = true;
-  SistemaReparto = 1;
-  VentanaInformacion = 2;
-  if (partida.ajustes) partida.ajustes();
-  PartidaEnCurso = false;
-  GrabaConfiguracionJuego();
-
-  // 2. The game prepared as at a switch of game, then a new one started the
-  // way the new-game button starts it.
-  IniciaJuego();
-  plataforma::SiembraAleatorio(partida.semilla);
-  NuevaPartida();
-
+  arranque();
   resultado.manos = NumeroMano;
   for (const Mensaje& m : resultado.mensajes) {
     if (m.titulo == "Final de Partida") resultado.terminada = true;
@@ -158,6 +145,121 @@ Resultado JuegaPartida(const Partida& partida) {
   vivo->partida = nullptr;
   vivo->resultado = nullptr;
   return resultado;
+}
+
+}  // namespace
+
+Resultado JuegaPartida(const Partida& partida) {
+  return Juega(partida, [&partida] {
+    // 1. The game's settings file: its defaults, every seat played by the
+    // computer, then the caller's settings; no game saved in it.
+    CodigoJuego = partida.codigo;
+    ValoresPorDefectoJuego();
+    for (int p = 1; p <= 4; ++p) ControlJuego[p] = 1;
+    PausaEntreJugadas = true;
+    SistemaReparto = 1;
+    VentanaInformacion = 2;
+    if (partida.ajustes) partida.ajustes();
+    PartidaEnCurso = false;
+    GrabaConfiguracionJuego();
+
+    // 2. The game prepared as at a switch of game, then a new one started the
+    // way the new-game button starts it.
+    IniciaJuego();
+    plataforma::SiembraAleatorio(partida.semilla);
+    NuevaPartida();
+  });
+}
+
+Resultado ReanudaPartida(const Partida& partida) {
+  return Juega(partida, [] { IniciaJuego(); });
+}
+
+namespace {
+
+// Hands 1..mano-1 of the log: the starter's name and Texto1 of every seat,
+// trailing blanks left out (the file keeps the texts padded).
+std::vector<std::string> Registros(int mano) {
+  std::vector<std::string> registros;
+  for (int h = 1; h < mano; ++h) {
+    std::string texto = RegistroManos[h].Nombre;
+    for (int p = 1; p <= 4; ++p) {
+      std::string t = RegistroManos[h].Texto1[p];
+      t.erase(t.find_last_not_of(' ') + 1);
+      texto += "/" + t;
+    }
+    registros.push_back(texto);
+  }
+  return registros;
+}
+
+}  // namespace
+
+Reanudacion SaleYReanuda(Partida partida, int mano, const std::function<void()>& antesDeReanudar) {
+  Reanudacion r;
+  partida.respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
+  partida.enCadaEspera = [&r, mano] {
+    if (!r.salido && NumeroMano == mano && ManoEnCurso) {
+      r.salido = true;
+      r.saleAlSalir = JugadorMano;
+      r.registros = Registros(mano);
+      PulsaBoton(kBotonSalir);
+    }
+  };
+  JuegaPartida(partida);
+  if (!r.salido) return r;
+  for (int p = 1; p <= 4; ++p) r.ganadas.push_back(ManosGanadas[p]);
+
+  // The next run: nothing of the game but its settings file.
+  ManosGanadas = {};
+  RegistroManos.assign(RegistroManos.size(), RegistroMano{});
+  NumeroMano = 0;
+  JugadorMano = 0;
+  if (antesDeReanudar) antesDeReanudar();
+  Partida reanudada;
+  reanudada.respuestas = partida.respuestas;
+  reanudada.enCadaEspera = [&r, mano] {
+    if (r.manoReanudada == 0) {
+      r.manoReanudada = NumeroMano;
+      r.saleReanudada = JugadorMano;
+      r.reanudados = Registros(mano);
+    }
+  };
+  r.resultado = ReanudaPartida(reanudada);
+  return r;
+}
+
+namespace {
+
+void Clic(int x, int y) {
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Mover, x, y);
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);
+  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
+}
+
+}  // namespace
+
+void PulsaBoton(int n) {
+  const plataforma::Control& boton = mesa().Pic_Boton[n];
+  Clic(mesa().Pic_Botonera.x() + boton.x() + 25, boton.y() + 25);
+}
+
+void PulsaCarta(int p, int k) {
+  PosicionCarta(p, k, NumCartas[p][SerieActual]);
+  switch (p) {
+    case 1:
+      return Clic(CartaX + 70, CartaY + 8);
+    case 2:
+      return Clic(CartaX + 92, CartaY + 70);
+    case 3:
+      return Clic(CartaX + 70, CartaY + 92);
+    default:
+      return Clic(CartaX + 8, CartaY + 70);
+  }
+}
+
+void PulsaMazo() {
+  Clic(MazoX + 40, MazoY + 70);
 }
 
 void PulsaContinuar() {

@@ -73,9 +73,37 @@ struct Resultado {
 // Plays one game on the live MesaAutomatica from a new game to its end.
 Resultado JuegaPartida(const Partida& partida);
 
+// Resumes the game saved in the active game's settings file as the program
+// does at its start (IniciaJuego), with the caller's steps and answers, until
+// the driver returns.
+Resultado ReanudaPartida(const Partida& partida);
+
+// A game the user leaves at the first wait of hand `mano` (the exit button,
+// postponing the game), and what the next run of the program makes of it:
+// the game's state erased as a fresh start finds it, `antesDeReanudar` run,
+// then the game resumed from its settings file and played to its end.
+struct Reanudacion {
+  bool salido = false;                  // the user left in hand `mano`
+  int saleAlSalir = 0;                  // the starter of the hand left
+  std::vector<std::string> registros;   // hands before it: name and Texto1 per seat
+  std::vector<int> ganadas;             // ManosGanadas 1..4 when leaving
+  int manoReanudada = 0;                // the hand the resumed game starts with
+  int saleReanudada = 0;                // and its starter
+  std::vector<std::string> reanudados;  // the hands before it, as read back
+  Resultado resultado;                  // of the resumed game
+};
+Reanudacion SaleYReanuda(Partida partida, int mano,
+                         const std::function<void()>& antesDeReanudar = {});
+
 // A press on the Continue button through the table window's input, as the
 // user makes it.
 void PulsaContinuar();
+
+// A click, as the user makes it, on main-bar button n, on the part of card
+// k of seat p's current series that no later card covers, and on the stock.
+void PulsaBoton(int n);
+void PulsaCarta(int p, int k);
+void PulsaMazo();
 
 // The state a player sees, as text: per seat its name, chips, stakes, points
 // and cards (suit/number, face down marked), then the stock and the hand
