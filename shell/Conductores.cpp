@@ -7,6 +7,7 @@
 #include "betting/Apuestas.h"
 #include "betting/Evaluador.h"
 #include "betting/JuegaBlackJack.h"
+#include "betting/JuegaPoker.h"
 #include "betting/JuegaSiete.h"
 #include "betting/JugadorSiete.h"
 #include "betting/ReglasApuesta.h"
@@ -91,6 +92,7 @@ void ProcedimientosDelPrograma() {
 void ConductoresDelPrograma() {
   // Each game adds its own here as it comes.
   Conductores().clear();
+  PonConductor(kJuegoPoker, JuegaPoker);
   PonConductor(kJuegoBlackJack, JuegaBlackJack);
   PonConductor(kJuegoTute, JuegaTute);
   PonConductor(kJuegoBrisca, JuegaBrisca);

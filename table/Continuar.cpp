@@ -145,10 +145,13 @@ void PonAlEsperarUsuario(std::function<void()> aviso) {
   AlEsperarUsuario = std::move(aviso);
 }
 
-bool EsperaJugadaUsuario() {
+bool EsperaJugadaUsuario(const std::function<void()>& TrasEventos) {
   PreparaBotonContinuar(1);
   if (AlEsperarUsuario) AlEsperarUsuario();
-  plataforma::EsperaEventos([] { return EsperandoUsuario && PartidaEnCurso; });
+  plataforma::EsperaEventos([&TrasEventos] {
+    if (TrasEventos && EsperandoUsuario && PartidaEnCurso) TrasEventos();
+    return EsperandoUsuario && PartidaEnCurso;
+  });
   return PartidaEnCurso;
 }
 

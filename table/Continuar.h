@@ -23,9 +23,10 @@ void PreparaBotonContinuar(int Estado);
 void OcultaBotonContinuar();
 
 // The wait for the user's move: shows the Continue button and delivers input
-// until a handler closes the wait. Returns whether the game is still in
-// progress; when it is not, the driver returns at once without playing on.
-bool EsperaJugadaUsuario();
+// until a handler closes the wait, calling TrasEventos (when given) after
+// every batch of input. Returns whether the game is still in progress; when
+// it is not, the driver returns at once without playing on.
+bool EsperaJugadaUsuario(const std::function<void()>& TrasEventos = {});
 
 // Called at the start of every wait for the user, once the wait is open:
 // the headless runner plays the user there. An empty function (the program)

@@ -1,0 +1,346 @@
+// A Póker game in the program's own lifecycle: left with the exit button at
+// a betting wait, in the draw and at the showdown, saved with the chips the
+// hand started with and resumed at the same hand; a new game asked for in a
+// computer's turn stops the old one before it moves another chip; and a
+// person playing seat 4 through the table window's own clicks.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "betting/Apostadora.h"
+#include "betting/EstadoPoker.h"
+#include "betting/JuegaPoker.h"
+#include "betting/ReglasApuesta.h"
+#include "platform/Bucle.h"
+#include "platform/Reloj.h"
+#include "shell/FicherosConfiguracion.h"
+#include "state/Dinero.h"
+#include "table/Fichas.h"
+#include "table/Geometria.h"
+#include "tests/PartidaPrueba.h"
+
+namespace {
+
+using Asientos = std::array<int, 5>;
+
+class CicloPoker : public prueba::PartidaPrueba {
+ protected:
+  void TearDown() override {
+    PonAlEsperarUsuario({});
+    PartidaPrueba::TearDown();
+  }
+
+  // A new Póker game with these settings; `alEsperar` runs at every wait,
+  // and Continue is pressed after it while the wait is still open.
+  void Juega(std::uint64_t semilla, const std::function<void()>& ajusta,
+             std::function<void()> alEsperar) {
+    FicheroJuego(kJuegoPoker, [&] {
+      for (int p = 1; p <= 4; ++p) {
+        ControlJuego[p] = 1;
+        NivelJuego[p] = 30 + 20 * p;
+      }
+      PausaEntreJugadas = true;
+      VentanaInformacion = 2;
+      RestoInicial = 100;
+      ApuestaMaxima = 25;
+      if (ajusta) ajusta();
+    });
+    CodigoJuego = kJuegoPoker;
+    Sonido = false;
+    IniciaJuego();
+    Espera(std::move(alEsperar));
+    plataforma::SiembraAleatorio(semilla);
+    NuevaPartida();
+  }
+
+  void Espera(std::function<void()> alEsperar) {
+    PonAlEsperarUsuario([this, alEsperar] {
+      plataforma::Programa(0, [this, alEsperar] {
+        if (!EsperandoUsuario || !PartidaEnCurso) return;
+        if (++esperas > 20000) {
+          PartidaEnCurso = false;
+          return;
+        }
+        if (alEsperar) alEsperar();
+        if (EsperandoUsuario && PartidaEnCurso) PulsaContinuar();
+      });
+    });
+  }
+
+  static Asientos Fondos() {
+    Asientos f = {};
+    for (int p = 0; p <= 4; ++p) f[static_cast<std::size_t>(p)] = ValorFichas(p);
+    return f;
+  }
+
+  static std::string Registros(int hasta) {
+    std::string texto;
+    for (int h = 1; h <= hasta; ++h) {
+      const RegistroMano& r = RegistroManos[static_cast<std::size_t>(h)];
+      // The file keeps the texts padded to their columns.
+      auto recorta = [](std::string t) {
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+      };
+      texto += r.Nombre + " " + std::to_string(r.Importe);
+      for (int p = 1; p <= 4; ++p) {
+        texto +=
+            " " + std::to_string(r.Gana[p][1]) + recorta(r.Texto1[p]) + "/" + recorta(r.Texto2[p]);
+      }
+      texto += "\n";
+    }
+    return texto;
+  }
+
+  int esperas = 0;
+};
+
+// Where the user leaves the game.
+enum class Momento { Apuestas, Descartes, Resolucion };
+
+TEST_F(CicloPoker, SalirGuardaLasFichasDelComienzoDeLaManoYSeReanudaEnElla) {
+  for (Momento momento : {Momento::Apuestas, Momento::Descartes, Momento::Resolucion}) {
+    SCOPED_TRACE(static_cast<int>(momento));
+    respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
+    esperas = 0;
+    // The hand to leave: the first one from the third on that starts with an
+    // empty pot; its starting chips are the funds plus the antes just placed.
+    int mano = 0;
+    int inicia = 0;
+    Asientos alEmpezar = {};
+    std::string anteriores;
+    bool salido = false;
+    int vista = 0;
+    Juega(5, {}, [&] {
+      if (salido) return;
+      // A hand that passed without the moment: the next one will do.
+      if (mano != 0 && NumeroMano != mano) mano = 0;
+      if (NumeroMano != vista) {
+        vista = NumeroMano;
+        if (mano == 0 && NumeroMano >= 3 && Fase == 3 &&
+            RegistroManos[static_cast<std::size_t>(NumeroMano - 1)].Importe != 0) {
+          mano = NumeroMano;
+          inicia = JugadorMano;
+          anteriores = Registros(mano - 1);
+          alEmpezar = Fondos();
+          alEmpezar[0] = 0;
+          for (int p = 1; p <= 4; ++p) {
+            alEmpezar[static_cast<std::size_t>(p)] += Apuestas[p][1][2];
+          }
+        }
+      }
+      if (mano == 0) return;
+      // The exit is switched off at the showdown after a played second round.
+      const bool salirActivo = mesa().Pic_Boton[7].puntero() != plataforma::kPunteroProhibido;
+      const bool ahora = (momento == Momento::Apuestas && Fase == 3) ||
+                         (momento == Momento::Descartes && Fase == 4) ||
+                         (momento == Momento::Resolucion && !ManoEnCurso && salirActivo);
+      if (!ahora) return;
+      salido = true;
+      PulsaBoton(7);
+    });
+    ASSERT_TRUE(salido);
+    EXPECT_FALSE(PartidaEnCurso);
+
+    // The file read back: the hand's start, its number and the hands before it.
+    LeeConfiguracionJuego();
+    EXPECT_TRUE(PartidaEnCurso);
+    EXPECT_EQ(NumeroMano, mano - 1);
+    EXPECT_EQ(Fondos(), alEmpezar);
+    EXPECT_EQ(Registros(mano - 1), anteriores);
+
+    // Resumed: the same hand, starter and chips.
+    bool visto = false;
+    Espera([&] {
+      if (visto) return;
+      visto = true;
+      EXPECT_EQ(NumeroMano, mano);
+      EXPECT_EQ(JugadorMano, inicia);
+      Asientos ahora = Fondos();
+      ahora[0] = 0;
+      for (int p = 1; p <= 4; ++p) ahora[static_cast<std::size_t>(p)] += Apuestas[p][1][2];
+      EXPECT_EQ(ahora, alEmpezar);
+      EXPECT_EQ(Registros(mano - 1), anteriores);
+      PartidaEnCurso = false;
+    });
+    IniciaJuego();
+    EXPECT_TRUE(visto);
+  }
+}
+
+TEST_F(CicloPoker, UnaPartidaNuevaEnElTurnoDeUnOrdenadorNoLeDejaApostar) {
+  respuestas["Abandonar la partida en curso"] = BotonMensaje::Si;
+  // The old game's driver noted as it returns; the new game is ended at once.
+  int conductores = 0;
+  Asientos alPedir = {};
+  Tabla<int, 5, 5, 6> apuestasAlPedir = {};
+  Asientos alVolver = {};
+  Tabla<int, 5, 5, 6> apuestasAlVolver = {};
+  PonConductor(kJuegoPoker, [&] {
+    if (++conductores > 1) {
+      PartidaEnCurso = false;
+      return;
+    }
+    JuegaPoker();
+    alVolver = Fondos();
+    apuestasAlVolver = Apuestas;
+  });
+  bool pedida = false;
+  Juega(9, {}, [&] {
+    if (pedida || Fase != 3 || JugadorActual == 0 || !RondaApuestas) return;
+    pedida = true;
+    alPedir = Fondos();
+    apuestasAlPedir = Apuestas;
+    PulsaBoton(1);
+  });
+  ASSERT_TRUE(pedida);
+  EXPECT_EQ(conductores, 2);
+  EXPECT_EQ(alVolver, alPedir);
+  EXPECT_EQ(apuestasAlVolver, apuestasAlPedir);
+}
+
+// A click on seat 4's chip pile of denomination k.
+void ClicEnFicha(int k) {
+  const int dx = DesplazamientoFichaX(4, Fichas[4][k]);
+  const int dy = DesplazamientoFichaY(4, Fichas[4][k]);
+  const int x = XFichas[4][k] + std::min(dx, 0) + 16;
+  const int y = YFichas[4][k] + std::min(dy, 0) + 16;
+  using Tipo = plataforma::Ventana::TipoRaton;
+  for (Tipo tipo : {Tipo::Mover, Tipo::Pulsar, Tipo::Soltar})
+    mesa().ventana.simulaRaton(tipo, x, y);
+}
+
+// A click on a bet-panel button where the user sees it.
+void ClicEnPanel(int boton) {
+  const plataforma::Control& panel = mesa().Pic_Apostadora;
+  const plataforma::Control& b = apostadora().boton(boton);
+  ASSERT_TRUE(panel.visible() && b.visible()) << TextoBotonApuesta[boton];
+  const int x = panel.x() + b.x() + 20;
+  const int y = panel.y() + b.y() + 10;
+  using Tipo = plataforma::Ventana::TipoRaton;
+  for (Tipo tipo : {Tipo::Pulsar, Tipo::Soltar}) mesa().ventana.simulaRaton(tipo, x, y);
+}
+
+// A click on card k of seat 4.
+void ClicEnCarta(int k) {
+  PosicionCarta(4, k, NumCartas[4][1]);
+  const int x = CartaX + 8;
+  const int y = CartaY + 70;
+  using Tipo = plataforma::Ventana::TipoRaton;
+  for (Tipo tipo : {Tipo::Mover, Tipo::Pulsar, Tipo::Soltar})
+    mesa().ventana.simulaRaton(tipo, x, y);
+}
+
+int Avisos(const std::vector<prueba::Aviso>& avisos, const std::string& titulo) {
+  int n = 0;
+  for (const auto& a : avisos) n += a.titulo == titulo ? 1 : 0;
+  return n;
+}
+
+TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
+  // What the person managed to do, each at least once.
+  int igualadas = 0;
+  int apuestas = 0;
+  int rechazadas = 0;
+  int leyes = 0;
+  int descartes = 0;
+  bool registrada = false;
+  Juega(
+      21,
+      [] {
+        ControlJuego[4] = 2;
+        LeyApertura = 1;  // any pair opens
+        RestoInicial = 60;
+        ApuestaMaxima = 20;
+      },
+      [&] {
+        // Everything done and a hand of seat 4 on the record: the person leaves.
+        if (igualadas > 0 && apuestas > 0 && rechazadas > 0 && leyes > 0 && descartes > 0 &&
+            NumeroMano > 1 &&
+            !RegistroManos[static_cast<std::size_t>(NumeroMano - 1)].Texto2[4].empty()) {
+          registrada = true;
+          PartidaEnCurso = false;
+          return;
+        }
+        if (JugadorActual != 4 || NumCartas[4][1] == 0) return;
+        if (RondaApuestas) {
+          const int falta = ApuestaAIgualar - Apuestas[4][1][Fase];
+          if (ApuestaAIgualar == 0 && Fase == 3 && !CumpleLeyApertura()) {
+            // A chip against the opening law is refused.
+            const int antes = Avisos(avisos, "Ley de apertura");
+            ClicEnFicha(1);
+            leyes += Avisos(avisos, "Ley de apertura") - antes;
+            EXPECT_EQ(ApuestaEnCurso, 0);
+            return;
+          }
+          if (falta > 0 && falta < ValorFichas(4)) {
+            // A chip past the hand's maximum is refused; "Igualar a " and
+            // "Finalizar apuesta" follow.
+            for (int k = 6; k >= 1; --k) {
+              if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
+                continue;
+              const int antes = Avisos(avisos, "Límite sobrepasado");
+              ClicEnFicha(k);
+              rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
+              EXPECT_EQ(ApuestaEnCurso, 0);
+              break;
+            }
+            ClicEnPanel(kBotonIgualar);
+            EXPECT_EQ(Apuestas[4][1][Fase], ApuestaAIgualar);
+            ClicEnPanel(kBotonApostar);
+            EXPECT_FALSE(EsperandoUsuario);
+            ++igualadas;
+            return;
+          }
+          if (falta == 0 && ApuestaAIgualar == 0 && ApuestaTotal(4, 1) + 4 <= ApuestaMaxima &&
+              Fichas[4][1] + Fichas[4][2] >= 2) {
+            // Two of the smallest chips, then one that the hand's maximum refuses.
+            int puesto = 0;
+            for (int clic = 0; clic < 2; ++clic) {
+              const int k = Fichas[4][1] > 0 ? 1 : 2;
+              puesto += ValorFicha[k];
+              ClicEnFicha(k);
+            }
+            EXPECT_EQ(ApuestaEnCurso, puesto);
+            // A chip that would take the stake past the hand's maximum.
+            for (int k = 6; k >= 1; --k) {
+              if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
+                continue;
+              const int antes = Avisos(avisos, "Límite sobrepasado");
+              ClicEnFicha(k);
+              rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
+              EXPECT_EQ(ApuestaEnCurso, puesto);
+              break;
+            }
+            ClicEnPanel(kBotonApostar);
+            EXPECT_FALSE(EsperandoUsuario);
+            ++apuestas;
+          }
+          return;
+        }
+        if (Fase == 4 && EligiendoCartas) {
+          // Two cards marked; the Continue button then discards them.
+          ClicEnCarta(1);
+          ClicEnCarta(2);
+          EXPECT_EQ(TextoBotonContinuar().linea1, "Descartar");
+          EXPECT_EQ(TextoBotonContinuar().linea2, "elegidas");
+          ++descartes;
+          plataforma::Programa(0, [] {
+            if (ManoEnCurso) {
+              EXPECT_EQ(TextoMano[4][1], "Descarto 2 cartas");
+            }
+          });
+        }
+      });
+  EXPECT_GT(igualadas, 0);
+  EXPECT_GT(apuestas, 0);
+  EXPECT_GT(rechazadas, 0);
+  EXPECT_GT(leyes, 0);
+  EXPECT_GT(descartes, 0);
+  // The game went on to the record of a hand seat 4 played to the showdown.
+  EXPECT_TRUE(registrada);
+}
+
+}  // namespace
