@@ -462,6 +462,8 @@ TEST_F(Partida, UnJuegoSinConductorLoDice) {
 }
 
 TEST_F(Partida, UnaPartidaGuardadaSinConductorSeConserva) {
+  // Every game has its driver: one taken away stands for a game still to come.
+  PonConductor(kJuegoPoker, {});
   PartidaGuardada(kJuegoPoker, 4);
   // The saved game as it reads.
   const auto estado = [] {
