@@ -277,14 +277,6 @@ void PulsaContinuar() {
   mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
 }
 
-void PulsaBoton(int n) {
-  const plataforma::Control& boton = mesa().Pic_Boton[n];
-  const int x = mesa().Pic_Botonera.x() + boton.x() + boton.ancho() / 2;
-  const int y = boton.y() + boton.alto() / 2;
-  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Pulsar, x, y);
-  mesa().ventana.simulaRaton(plataforma::Ventana::TipoRaton::Soltar, x, y);
-}
-
 std::string VolcadoMesa() {
   std::ostringstream o;
   o << "juego " << CodigoJuego << " mano " << NumeroMano << " fase " << Fase << " turno "
