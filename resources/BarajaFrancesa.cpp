@@ -85,15 +85,7 @@ std::vector<QPointF> Pintas(int numero) {
 
 void Carta(QPainter& p, int palo, int numero) {
   p.fillRect(QRect(0, 0, kAnchoCarta, kAltoCarta), Qt::white);
-  for (int giro = 0; giro < 2; ++giro) {
-    p.save();
-    if (giro == 1) {
-      p.translate(kAnchoCarta, kAltoCarta);
-      p.rotate(180);
-    }
-    Indice(p, palo, numero);
-    p.restore();
-  }
+  DibujaYGira(p, [&] { Indice(p, palo, numero); });
   if (numero == 1) {
     // The ace of spades is printed a little larger than the other aces.
     DibujaPalo(p, palo, QPointF(kCentroX, kCentroY), palo == kPicas ? 54 : 44);
@@ -109,22 +101,7 @@ void Carta(QPainter& p, int palo, int numero) {
 }  // namespace
 
 QImage DibujaBarajaFrancesa() {
-  QImage baraja = NuevaImagen(13 * kAnchoCarta, 4 * kAltoCarta, Qt::black);
-  for (int palo = kDiamantes; palo <= kTreboles; ++palo) {
-    for (int numero = 1; numero <= 13; ++numero) {
-      const int x0 = (numero - 1) * kAnchoCarta;
-      const int y0 = (palo - 1) * kAltoCarta;
-      {
-        QPainter p(&baraja);
-        Suaviza(p);
-        p.setClipRect(QRect(x0, y0, kAnchoCarta, kAltoCarta));
-        p.translate(x0, y0);
-        Carta(p, palo, numero);
-      }
-      RecortaCarta(baraja, x0, y0, QColor(70, 70, 70));
-    }
-  }
-  return baraja;
+  return DibujaBaraja(13, Carta);
 }
 
 }  // namespace recursos

@@ -5,6 +5,7 @@
 // in the colours of its suit.
 #include <QTransform>
 
+#include "resources/Dibujo.h"
 #include "resources/PalosFranceses.h"
 #include "resources/Retratos.h"
 
@@ -36,9 +37,11 @@ const QColor kOro(240, 195, 50);
 const QColor kRubio(225, 175, 70);
 const QColor kCanoso(215, 215, 210);
 
-// The middle of the frame's width, and where its two halves meet.
-constexpr double kEje = 50.5;
-constexpr double kMitad = 70.5;
+// The middle of the frame's width, and where its two halves meet: the
+// middle of the card, so that a half turn of the card maps one half onto the
+// other.
+constexpr double kEje = kAnchoCarta / 2.0;
+constexpr double kMitad = kAltoCarta / 2.0;
 
 // The shoulders and chest, cut by the middle line: a robe in `ropa`, as
 // wide as the frame there, with a band down the front in `adorno` and the
@@ -182,12 +185,7 @@ void DibujaFiguraFrancesa(QPainter& p, int palo, int numero) {
   const Colores colores = ColoresDePalo(palo);
   const QRectF mitad(kMarcoFigura.left(), kMarcoFigura.top(), kMarcoFigura.width(),
                      kMitad - kMarcoFigura.top());
-  for (int giro = 0; giro < 2; ++giro) {
-    p.save();
-    if (giro == 1) {
-      p.translate(2 * kEje, 2 * kMitad);
-      p.rotate(180);
-    }
+  DibujaYGira(p, [&] {
     p.setClipRect(mitad, Qt::IntersectClip);
     // The bust a little larger than drawn, growing up and out from the
     // middle line.
@@ -209,8 +207,7 @@ void DibujaFiguraFrancesa(QPainter& p, int palo, int numero) {
     p.restore();
     // The suit's sign in the frame's corner.
     DibujaPalo(p, palo, QPointF(kMarcoFigura.left() + 6, kMarcoFigura.top() + 7), 9);
-    p.restore();
-  }
+  });
   p.save();
   p.setPen(QPen(kTinta, 1));
   p.setBrush(Qt::NoBrush);
