@@ -1,11 +1,7 @@
 // The court figures of the Spanish deck: the Sota, a page standing with his
 // suit's sign; the Caballo, a rider on a horse; the Rey, a crowned and bearded
 // king in a long robe. Each suit dresses them in its own colours.
-#include <QLinearGradient>
 #include <QPainterPath>
-#include <QTransform>
-
-#include <cmath>
 
 #include "resources/PalosEspanoles.h"
 #include "resources/Retratos.h"

@@ -1,5 +1,5 @@
 // The court figures of the French deck: the jack, a young page in a feathered
-// cap with a halberd; the queen, with long hair, a small crown and a rose;
+// cap with a halberd; the queen, with long hair, a small crown and a flower;
 // the king, crowned and bearded, with a sceptre. Each is a bust framed in the
 // top half of the card and repeated upside down in the bottom half, dressed
 // in the colours of its suit.
@@ -16,7 +16,7 @@ namespace {
 struct Colores {
   QColor ropa;    // the robe or doublet
   QColor adorno;  // bands, trims and the cap
-  QColor forro;   // collars and the rose
+  QColor forro;   // the cap's button and the flower
 };
 
 // Red for the red suits, black and blue for the black ones.
