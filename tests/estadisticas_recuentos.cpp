@@ -336,6 +336,7 @@ TEST_F(EstadisticasBlackJack, TotalesYValoresDeTodasLasSeries) {
   JugadorActual = 2;
   Pon(2, 1, {{1, 2}, {1, 3}});
   const int asientos[] = {3, 4, 1};
+  prueba::PaginaAnotada p(0, 0);  // notes the texts and draws nothing
   for (std::size_t i = 0; i < series.size(); i += 12) {
     std::vector<std::string> esperadas;
     for (std::size_t k = 0; k < 12; ++k) {
@@ -363,14 +364,63 @@ TEST_F(EstadisticasBlackJack, TotalesYValoresDeTodasLasSeries) {
       }
       esperadas.push_back(linea + "|)");
     }
-    const auto p = PaginaActual();
+    p.Borra();
+    ImprimeEstadis(p);
     // Seats 3, 4 and 1 in turn, four lines each, then the banker.
     int y = 10;
     for (std::size_t k = 0; k < 12; ++k) {
       y += (k % 4 == 0 ? 5 : 0) + 13;
-      ASSERT_EQ(p->Linea(y), esperadas[k]) << i + k;
+      ASSERT_EQ(p.Linea(y), esperadas[k]) << i + k;
     }
   }
+}
+
+// Every series of two to five cards in every order, as the page's lines
+// describe it: the total as the test counts it (one As worth 11 while the
+// total stays at 21 or less), "BJ" only for two cards making 21 in a seat's
+// only series, the series past 21 marked, and 11 shown on the first As
+// alone when an As counts 11. The cards worth 10 take the four numbers in
+// turn.
+TEST_F(EstadisticasBlackJack, CadaSerieDeDosACincoCartasEnTodoOrden) {
+  int series = 0;
+  int diez = 0;
+  for (int largo = 2; largo <= 5; ++largo) {
+    std::vector<int> serie(static_cast<std::size_t>(largo), 1);
+    for (bool mas = true; mas; ++series) {
+      int total = 0;
+      bool as = false;
+      for (int n = 0; n < largo; ++n) {
+        const int v = serie[static_cast<std::size_t>(n)];
+        Cartas[3][1][n + 1][kCampoPalo] = 1 + n % 4;
+        Cartas[3][1][n + 1][kCampoNumero] = v == 10 ? 10 + diez++ % 4 : v;
+        total += v;
+        as = as || v == 1;
+      }
+      NumCartas[3][1] = largo;
+      NumSeries[3] = 1 + series % 2;
+      const bool blanda = as && total <= 11;
+      const bool natural = largo == 2 && blanda && total == 11 && NumSeries[3] == 1;
+      std::vector<std::string> valores;
+      bool once = blanda;
+      for (const int v : serie) {
+        valores.push_back(v == 1 && once ? "11" : std::to_string(v));
+        once = once && v != 1;
+      }
+
+      const SerieEstadisBj descrita = DescribeSerieBj(3, 1);
+      ASSERT_EQ(descrita.total, natural ? "BJ" : std::to_string(blanda ? total + 10 : total))
+          << ::testing::PrintToString(serie);
+      ASSERT_EQ(descrita.pasada, total > 21) << ::testing::PrintToString(serie);
+      ASSERT_EQ(descrita.valores, valores) << ::testing::PrintToString(serie);
+
+      // The next series: the values counted up like the digits of a number.
+      std::size_t i = 0;
+      while (i < serie.size() && serie[i] == 10) serie[i++] = 1;
+      mas = i < serie.size();
+      if (mas) ++serie[i];
+    }
+  }
+  EXPECT_EQ(series, 100 + 1000 + 10000 + 100000);
 }
 
 // The marks for every total against every up card, and the letters of the
