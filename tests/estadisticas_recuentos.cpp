@@ -121,11 +121,22 @@ TEST_P(EstadisticasPartidas, CadaBazaOVueltaComoLaRegistraLaMano) {
       // A trick is listed once finished; a vuelta from its start.
       const int ultima = ManoEnCurso && !cinquillo ? NumeroBaza - 1 : NumeroBaza;
 
-      // The rows, from the log.
-      std::vector<int> orden;  // Cinquillo: the seats in playing order from the starter
+      // The heading: a column per seat in play, in seat order (Tute, Brisca)
+      // or in playing order from the starter (Cinquillo), the starter in red.
+      std::vector<int> orden;
       for (int j = JugadorMano; cinquillo && orden.size() < 4; JugadorSiguiente(j)) {
         orden.push_back(j);
       }
+      for (int j = 1; !cinquillo && j <= 4; ++j) {
+        if (EstadoJugador[j] == 1) orden.push_back(j);
+      }
+      for (std::size_t k = 1; k <= orden.size(); ++k) {
+        const int j = orden[k - 1];
+        const int x = cinquillo ? 135 * static_cast<int>(k) - 23 : 135 * static_cast<int>(k) - 43;
+        ASSERT_EQ(CentradoEn(p, x, 5, j == JugadorMano ? c::kRojo : c::kNegro), Nombres[j]) << k;
+      }
+
+      // The rows, from the log.
       for (int t = 1; t <= ultima; ++t) {
         const int y = 12 + 13 * t;
         std::vector<std::tuple<int, std::string, plataforma::Color>> esperada;
@@ -178,9 +189,11 @@ TEST_P(EstadisticasPartidas, CadaBazaOVueltaComoLaRegistraLaMano) {
         }
       }
       int y = 12 + 13 * std::max(ultima, 0) + 32 + 1;
+      int filas = 0;
       for (int n = 1; n <= 12; ++n) {
         const int numero = cinquillo ? 13 - n : n;  // Cinquillo from the Rey down
         if (!NumeroEnBaraja[numero]) continue;
+        ++filas;
         y += 13;
         const prueba::Texto* nombre = p.Busca(NombreNumero[numero], 17);
         ASSERT_NE(nombre, nullptr) << numero;
@@ -192,6 +205,9 @@ TEST_P(EstadisticasPartidas, CadaBazaOVueltaComoLaRegistraLaMano) {
               << palo << "/" << numero;
         }
       }
+      // Ten numbers of each suit, but for the 2 with three players.
+      ASSERT_EQ(filas, NumJugadores == 3 && !cinquillo ? 9 : 10);
+      ASSERT_EQ(p.Busca(NombreNumero[2], 17) != nullptr, filas == 10);
 
       // "Imposible": in Tute, in the cantes' row for each suit nobody sang whose
       // Caballo or Rey has been played, and a line for each Tute out of
