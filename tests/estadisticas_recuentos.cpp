@@ -1,5 +1,6 @@
-// The statistics pages against the tests' own counts: Tute pages at every
-// wait of whole computer games against a replay of the trick log, the Siete
+// The statistics pages against the tests' own counts: the Tute, Brisca and
+// Cinquillo pages after every trick or vuelta of whole computer games against
+// a replay of the hand's log, the Siete
 // y media odds against the unseen cards of seeded states (and a seeded
 // sample of next cards), and the Black Jack totals, card values, grids and
 // marks against every series and up card.
