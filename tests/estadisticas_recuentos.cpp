@@ -1,9 +1,8 @@
 // The statistics pages against the tests' own counts: the Tute, Brisca and
 // Cinquillo pages after every trick or vuelta of whole computer games against
-// a replay of the hand's log, the Siete
-// y media odds against the unseen cards of seeded states (and a seeded
-// sample of next cards), and the Black Jack totals, card values, grids and
-// marks against every series and up card.
+// a replay of the hand's log, the Siete y media odds against the unseen cards
+// of seeded states (and a seeded sample of next cards), and the Black Jack
+// totals, card values, grids and marks against every series and up card.
 #include <gtest/gtest.h>
 
 #include <array>
