@@ -100,6 +100,17 @@ void TablaSeries(int separacion, const std::function<void(int asiento, int serie
 void ImprimeCartasSerie(PaginaEstadis& p, int x, int y,
                         const std::vector<std::pair<std::string, plataforma::Color>>& valores);
 
+// A Black Jack series as its line of the page shows it: the total ("BJ" for
+// a natural of a seat playing a single series), whether it passed 21, and
+// each card's value, the As the total counts as 11 showing 11. It leaves
+// ManoBlanda and ManoDura as ValorMano sets them.
+struct SerieEstadisBj {
+  std::string total;
+  bool pasada = false;
+  std::vector<std::string> valores;
+};
+SerieEstadisBj DescribeSerieBj(int asiento, int serie);
+
 // The pages, each ending with DibujaFondo.
 void EstadisPoker(PaginaEstadis& p);
 void EstadisBj(PaginaEstadis& p);
