@@ -63,7 +63,7 @@ void Ajusta(const Caso& c) {
   ControlJuego[4] = 2;
   NivelJuego[4] = c.nivel;
   if (c.codigo == kJuegoPoker) {
-    RestoInicial = 40;
+    RestoInicial = 20;
     ApuestaSalida = 2;
     ApuestaMaxima = 20;
     LeyApertura = 14;
