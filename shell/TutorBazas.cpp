@@ -1,7 +1,7 @@
-#include <string>
+#include "shell/TutorJuegos.h"
+
 #include <vector>
 
-#include "shell/TutorJuegos.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/Jugada.h"
