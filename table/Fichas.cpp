@@ -135,9 +135,10 @@ bool FichasOcultas(int Jugador) {
 
 namespace {
 
-// The piles of the top and right seats reach into the end of their hand's
-// strip: erasing their box would cut a corner off the cards, so the cards it
-// crossed are painted again before the piles go on top.
+// The piles' box of the top and right seats (also where the trick games
+// show the won tricks and the points) reaches into the end of their hand's
+// strip: erasing it would cut a corner off the cards, so the cards it
+// crossed are painted again, before anything goes on top.
 void RepintaCartasBajoFichas(int Jugador) {
   if (Jugador < 1 || Jugador > 4 || NumCartas[Jugador][SerieActual] == 0) return;
   const Caja f = ZonaFichas(Jugador);
@@ -151,7 +152,6 @@ void RepintaCartasBajoFichas(int Jugador) {
 void DibujaFichasJugador(int Jugador) {
   const bool oculto = FichasOcultas(Jugador);
   BorraFichas(Jugador);
-  RepintaCartasBajoFichas(Jugador);
   if (oculto) return;
   for (int k = 6; k >= 1; --k) {
     for (int n = 1; n <= Fichas[Jugador][k]; ++n) {
@@ -185,6 +185,7 @@ void BorraFichas(int Jugador) {
   if (Jugador >= 0 && Jugador <= 4) {
     const Caja zona = ZonaFichas(Jugador);
     BorraZona(zona.x, zona.y, zona.ancho, zona.alto);
+    RepintaCartasBajoFichas(Jugador);
     // The funds box of the top and right seats lies partly outside the piles' box.
     const Caja importe = CajaImporteFichas(Jugador);
     BorraZona(importe.x, importe.y, importe.ancho + 1, importe.alto + 1);

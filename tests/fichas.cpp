@@ -148,12 +148,24 @@ TEST_F(Fichas_, PilasOcultasSegunElJuegoYLaFase) {
 
 TEST_F(Fichas_, LasPilasNoCortanLasCartasDeSuAsiento) {
   // The piles' box of the top and right seats reaches into their hand's
-  // strip: erasing or redrawing the piles leaves the cards whole.
-  CodigoJuego = kJuegoPoker;
-  for (const int fase : {3, 4}) {
+  // strip: erasing or redrawing the piles, or the trick games' points in
+  // their place, leaves the cards whole.
+  struct Caso {
+    std::string nombre;
+    int juego;
+    int fase;
+    bool tantos;  // MuestraTantos, else DibujaFichasJugador
+  };
+  const std::vector<Caso> casos = {
+      {"Póker, apuestas", kJuegoPoker, 3, false},
+      {"Póker, descartes", kJuegoPoker, 4, false},
+      {"Tute, tantos", kJuegoTute, 4, true},
+  };
+  for (const Caso& c : casos) {
     for (const int p : {2, 3}) {
-      SCOPED_TRACE("fase " + std::to_string(fase) + ", asiento " + std::to_string(p));
-      Fase = fase;
+      SCOPED_TRACE(c.nombre + ", asiento " + std::to_string(p));
+      CodigoJuego = c.juego;
+      Fase = c.fase;
       NumCartas = {};
       NumCartas[p][1] = 5;
       for (int k = 1; k <= 5; ++k) {
@@ -162,7 +174,8 @@ TEST_F(Fichas_, LasPilasNoCortanLasCartasDeSuAsiento) {
         Cartas[p][1][k][kCampoNumero] = k;
         Cartas[p][1][k][kCampoCara] = kCaraDorso;
       }
-      Fichas[p] = {0, 3, 3, 3, 3, 3, 3};
+      Fichas[p] = {};
+      if (!c.tantos) Fichas[p] = {0, 3, 3, 3, 3, 3, 3};
       Tapete().rellena(kVerdeMesa);
       DibujaMano(p);
       const Caja f = ZonaFichas(p);
@@ -174,9 +187,13 @@ TEST_F(Fichas_, LasPilasNoCortanLasCartasDeSuAsiento) {
       ASSERT_GT(alto, 0);
       const int antes = NoVerdes(x, y, ancho, alto);
       ASSERT_GT(antes, 0);
-      DibujaFichasJugador(p);
-      // Hidden piles give back exactly the cards; shown ones lie over them.
-      if (FichasOcultas(p)) {
+      if (c.tantos) {
+        MuestraTantos(p);
+      } else {
+        DibujaFichasJugador(p);
+      }
+      // An erased box gives back exactly the cards; piles lie over them.
+      if (c.tantos || FichasOcultas(p)) {
         EXPECT_EQ(NoVerdes(x, y, ancho, alto), antes);
       } else {
         EXPECT_GE(NoVerdes(x, y, ancho, alto), antes);
