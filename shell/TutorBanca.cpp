@@ -58,6 +58,7 @@ struct DecisionSieteGuardada {
   int decidida = ApuestaDecidida;
   bool farol = Farol;
   bool mantieneCuatro = MantieneCuatro;
+  bool cambioCuatro = CambioCuatroPosible;  // the offer the advice reads
   int numeroAux = NumeroAux;
   bool plantarse = DecidePlantarse;
   bool descubrir = DecideDescubrir;
@@ -71,6 +72,7 @@ struct DecisionSieteGuardada {
     ApuestaDecidida = decidida;
     Farol = farol;
     MantieneCuatro = mantieneCuatro;
+    CambioCuatroPosible = cambioCuatro;
     NumeroAux = numeroAux;
     DecidePlantarse = plantarse;
     DecideDescubrir = descubrir;
