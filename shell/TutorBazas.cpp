@@ -1,7 +1,7 @@
-#include <string>
+#include "shell/TutorJuegos.h"
+
 #include <vector>
 
-#include "shell/TutorJuegos.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/Jugada.h"
@@ -64,5 +64,8 @@ void AconsejaBazas(int p) {
   }
   const int carta = CartaElegida;
   guardada.Restaura();
+  // The blink leaves its card with no mark at all; the card keeps the one it had.
+  const int marca = Cartas[p][SerieActual][carta][kCampoMarca];
   ParpadeaCarta(p, carta, 2);
+  Cartas[p][SerieActual][carta][kCampoMarca] = marca;
 }

@@ -1,3 +1,5 @@
+#include "shell/TutorJuegos.h"
+
 #include <cstdint>
 #include <string>
 
@@ -6,10 +8,8 @@
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
 #include "shell/Tutor.h"
-#include "shell/TutorJuegos.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/Jugada.h"
 #include "state/Tabla.h"
 #include "table/Cartas.h"
 #include "table/Continuar.h"
