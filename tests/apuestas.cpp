@@ -160,6 +160,42 @@ TEST_F(Apuestas_, LimitesDeUnaFichaEnSuOrden) {
        [] { Apuestas[4][1][2] = 95; },
        4,
        {"Límite sobrepasado", maximo100, 4, kBotonesSalir}},
+      // A pot carried from hands without bets is not part of this hand's stake.
+      {"póker ante sobre lo arrastrado",
+       kJuegoPoker,
+       2,
+       [] { Apuestas[4][1][2] = ApuestaArrastrada[4] = 95; },
+       4,
+       {}},
+      {"póker ante de la mano sobre el máximo con arrastre",
+       kJuegoPoker,
+       2,
+       [] {
+         ApuestaArrastrada[4] = 50;
+         Apuestas[4][1][2] = 50 + 95;
+       },
+       4,
+       {"Límite sobrepasado", maximo100, 4, kBotonesSalir}},
+      {"póker apuesta hasta el máximo con arrastre",
+       kJuegoPoker,
+       3,
+       [] {
+         ApuestaArrastrada[4] = 40;
+         Apuestas[4][1][2] = 40 + 5;
+         Apuestas[4][1][3] = 90;
+       },
+       3,
+       {}},
+      {"póker apuesta sobre el máximo con arrastre",
+       kJuegoPoker,
+       5,
+       [] {
+         ApuestaArrastrada[4] = 40;
+         Apuestas[4][1][2] = 40 + 5;
+         Apuestas[4][1][3] = 90;
+       },
+       4,
+       {"Límite sobrepasado", maximo100, 4, kBotonesSalir}},
       {"póker ante con todos sin fondos",
        kJuegoPoker,
        2,
