@@ -149,15 +149,7 @@ void Pintas(QPainter& p, int palo, int numero) {
 void Carta(QPainter& p, int palo, int numero) {
   p.fillRect(QRect(0, 0, kAnchoCarta, kAltoCarta), kFondo);
   Marco(p, palo);
-  for (int giro = 0; giro < 2; ++giro) {
-    p.save();
-    if (giro == 1) {
-      p.translate(kAnchoCarta, kAltoCarta);
-      p.rotate(180);
-    }
-    Indice(p, palo, numero);
-    p.restore();
-  }
+  DibujaYGira(p, [&] { Indice(p, palo, numero); });
   if (numero >= 10) {
     p.save();
     p.translate(kMarcoIzq + 1.5, 10);
@@ -171,22 +163,7 @@ void Carta(QPainter& p, int palo, int numero) {
 }  // namespace
 
 QImage DibujaBarajaEspanola() {
-  QImage baraja = NuevaImagen(12 * kAnchoCarta, 4 * kAltoCarta, Qt::black);
-  for (int palo = kOros; palo <= kBastos; ++palo) {
-    for (int numero = 1; numero <= 12; ++numero) {
-      const int x0 = (numero - 1) * kAnchoCarta;
-      const int y0 = (palo - 1) * kAltoCarta;
-      {
-        QPainter p(&baraja);
-        Suaviza(p);
-        p.setClipRect(QRect(x0, y0, kAnchoCarta, kAltoCarta));
-        p.translate(x0, y0);
-        Carta(p, palo, numero);
-      }
-      RecortaCarta(baraja, x0, y0, QColor(70, 70, 70));
-    }
-  }
-  return baraja;
+  return DibujaBaraja(12, Carta);
 }
 
 }  // namespace recursos

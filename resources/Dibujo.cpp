@@ -70,6 +70,37 @@ void RecortaCarta(QImage& imagen, int x0, int y0, QColor borde) {
   }
 }
 
+QImage DibujaBaraja(int columnas, const std::function<void(QPainter&, int, int)>& carta) {
+  QImage baraja = NuevaImagen(columnas * kAnchoCarta, 4 * kAltoCarta, Qt::black);
+  for (int palo = 1; palo <= 4; ++palo) {
+    for (int numero = 1; numero <= columnas; ++numero) {
+      const int x0 = (numero - 1) * kAnchoCarta;
+      const int y0 = (palo - 1) * kAltoCarta;
+      {
+        QPainter p(&baraja);
+        Suaviza(p);
+        p.setClipRect(QRect(x0, y0, kAnchoCarta, kAltoCarta));
+        p.translate(x0, y0);
+        carta(p, palo, numero);
+      }
+      RecortaCarta(baraja, x0, y0, QColor(70, 70, 70));
+    }
+  }
+  return baraja;
+}
+
+void DibujaYGira(QPainter& p, const std::function<void()>& dibujo) {
+  for (int giro = 0; giro < 2; ++giro) {
+    p.save();
+    if (giro == 1) {
+      p.translate(kAnchoCarta, kAltoCarta);
+      p.rotate(180);
+    }
+    dibujo();
+    p.restore();
+  }
+}
+
 bool DentroFicha(int x, int y) {
   // Disc of radius 16 round the centre of the 33 x 33 cell.
   const int dx = 2 * x + 1 - kLadoFicha;

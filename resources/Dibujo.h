@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -32,6 +33,14 @@ bool BordeCarta(int x, int y);
 // Paints black every pixel of the cell at (x0, y0) outside the outline, and
 // the edge line in `borde` when it is valid.
 void RecortaCarta(QImage& imagen, int x0, int y0, QColor borde = QColor());
+// A deck picture of `columnas` x 4 cells: `carta(p, palo, numero)` paints
+// each (palo 1 to 4 by row, numero 1 to `columnas` by column) with the
+// painter's origin at the cell's corner and its clip on the cell; every cell
+// is then cut to the outline.
+QImage DibujaBaraja(int columnas, const std::function<void(QPainter&, int, int)>& carta);
+// Calls `dibujo` twice: as the card stands and turned half round about its
+// middle, for what a card shows the same either way up.
+void DibujaYGira(QPainter& p, const std::function<void()>& dibujo);
 
 // --- the chip --------------------------------------------------------------
 constexpr int kLadoFicha = 33;

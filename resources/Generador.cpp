@@ -2,8 +2,7 @@
 // writes the cursors and help pages of the program, so that the repository
 // holds the code that makes them rather than the files themselves.
 //
-//   naiperas_generador --salida CARPETA --baraja-svg FICHERO
-//                      [--muestras CARPETA] [--esperados NOMBRE...]
+//   naiperas_generador --salida CARPETA [--muestras CARPETA] [--esperados NOMBRE...]
 //
 // With --esperados the run fails unless it wrote exactly those files (names
 // relative to the output folder), so that the build's list of outputs and the
@@ -23,7 +22,6 @@ namespace {
 
 struct Opciones {
   std::string salida;
-  std::string barajaSvg;
   std::string muestras;
   std::vector<std::string> esperados;
   bool comprobarEsperados = false;
@@ -40,15 +38,13 @@ bool LeeOpciones(int argc, char** argv, Opciones& opciones) {
     if (i + 1 >= argc) return false;
     if (arg == "--salida") {
       opciones.salida = argv[++i];
-    } else if (arg == "--baraja-svg") {
-      opciones.barajaSvg = argv[++i];
     } else if (arg == "--muestras") {
       opciones.muestras = argv[++i];
     } else {
       return false;
     }
   }
-  return !opciones.salida.empty() && !opciones.barajaSvg.empty();
+  return !opciones.salida.empty();
 }
 
 // Every expected file written and nothing else.
@@ -81,8 +77,8 @@ int main(int argc, char** argv) {
   Opciones opciones;
   if (!LeeOpciones(argc, argv, opciones)) {
     std::fprintf(stderr,
-                 "uso: naiperas_generador --salida CARPETA --baraja-svg FICHERO "
-                 "[--muestras CARPETA] [--esperados NOMBRE...]\n");
+                 "uso: naiperas_generador --salida CARPETA [--muestras CARPETA] "
+                 "[--esperados NOMBRE...]\n");
     return 2;
   }
   // Drawing text needs the font database of a GUI application, not a screen.
@@ -103,7 +99,7 @@ int main(int argc, char** argv) {
   using namespace recursos;
   PonCarpetaSalida(opciones.salida);
 
-  const QImage francesa = DibujaBarajaFrancesa(opciones.barajaSvg);
+  const QImage francesa = DibujaBarajaFrancesa();
   const QImage espanola = DibujaBarajaEspanola();
   const QImage comodin = DibujaComodin();
   const QImage perfiles = DibujaPerfilesYReversos();

@@ -10,7 +10,7 @@ namespace recursos {
 // Decks: 13 x 4 French cards (rows diamonds, hearts, spades, clubs) and
 // 12 x 4 Spanish cards (rows Oros, Copas, Espadas, Bastos), 101 x 141 each,
 // black outside the card outline.
-QImage DibujaBarajaFrancesa(const std::string& barajaSvg);
+QImage DibujaBarajaFrancesa();
 QImage DibujaBarajaEspanola();
 
 // The joker, and the strip of the outline mask and the backs.

@@ -22,10 +22,6 @@ void Coloca(QPainter& p, QPointF c, double alto, double grados) {
 
 }  // namespace
 
-QPen Trazo(double ancho) {
-  return QPen(kTinta, ancho, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 void DibujaOro(QPainter& p, QPointF c, double alto) {
   p.save();
   Coloca(p, c, alto, 0);

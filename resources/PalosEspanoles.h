@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointF>
 
+#include "resources/Retratos.h"
+
 namespace recursos {
 
 enum PaloEspanol { kOros = 1, kCopas = 2, kEspadas = 3, kBastos = 4 };
@@ -19,9 +21,5 @@ void DibujaSignoPalo(QPainter& p, int palo, QPointF c, double alto, double grado
 // The figures: 10 Sota, 11 Caballo, 12 Rey, drawn into a box of 62 x 124
 // pixels whose top-left corner is the painter's origin.
 void DibujaFigura(QPainter& p, int palo, int numero);
-
-// Dark outline colour shared by the drawings, and its round-ended pen.
-inline const QColor kTinta(35, 25, 20);
-QPen Trazo(double ancho = 1.0);
 
 }  // namespace recursos

@@ -146,18 +146,12 @@ QImage DibujaComodin() {
     QPainter p(&carta);
     Suaviza(p);
     // The index corners: a small hat over a star, the same upside down.
-    for (int giro = 0; giro < 2; ++giro) {
-      p.save();
-      if (giro == 1) {
-        p.translate(kAnchoCarta, kAltoCarta);
-        p.rotate(180);
-      }
+    DibujaYGira(p, [&] {
       GorroBufon(p, QPointF(13, 15), 19);
       p.setPen(QPen(QColor(60, 0, 90), 0.8));
       p.setBrush(QColor(130, 40, 180));
       p.drawPath(Estrella(QPointF(13, 25.5), 5.5, 2.4));
-      p.restore();
-    }
+    });
     // The jester in the middle.
     const QPointF c(50.5, 64);
     p.setPen(QPen(QColor(40, 20, 40), 1.2));

@@ -4,11 +4,9 @@ set -euo pipefail
 
 paquetes=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
-  xvfb xauth
-  kdegames-card-data-kf5
   xvfb xauth
 )
 

@@ -33,8 +33,8 @@ int DesplazamientoDorso() {
   return TipoBaraja == 1 ? 202 : 101;
 }
 
-// The cards of the seat's series SerieActual in slot order, each over the one
-// before; a dragged card leaves its gap.
+}  // namespace
+
 void DibujaCartasMano(int p) {
   const int s = SerieActual;
   const int total = NumCartas[p][s];
@@ -46,6 +46,8 @@ void DibujaCartasMano(int p) {
                 carta[kCampoNumero], carta[kCampoCara], carta[kCampoTapada]);
   }
 }
+
+namespace {
 
 bool HayCartaAlzada(int p) {
   for (int k = 1; k <= NumCartas[p][SerieActual] && k <= 54; ++k) {

@@ -34,6 +34,10 @@ int EspaciadoCartas(int CartasMano);
 // (field 4 = 1 in series SerieActual) stands nearer the table centre.
 void PosicionCarta(int Jugador, int Posicion, int CartasMano);
 
+// Paints only the cards of seat 1..4's series SerieActual, in slot order,
+// each over the one before; a dragged card leaves its gap.
+void DibujaCartasMano(int p);
+
 // Redraws seat 1..4 for its series SerieActual: hand buttons, cards, label
 // (blinking it when asked), stake and, in Black Jack, points.
 void DibujaMano(int Jugador);

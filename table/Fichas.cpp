@@ -7,6 +7,7 @@
 #include "state/Estado.h"
 #include "state/EstadoPrestado.h"
 #include "state/Mano.h"
+#include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -136,9 +137,25 @@ bool FichasOcultas(int Jugador) {
   }
 }
 
+namespace {
+
+// The piles of the top and right seats reach into the end of their hand's
+// strip: erasing their box would cut a corner off the cards, so the cards it
+// crossed are painted again before the piles go on top.
+void RepintaCartasBajoFichas(int Jugador) {
+  if (Jugador < 1 || Jugador > 4 || NumCartas[Jugador][SerieActual] == 0) return;
+  const Caja f = ZonaFichas(Jugador);
+  const bool cruza = f.x <= ZonaDer[Jugador] && ZonaIzq[Jugador] < f.x + f.ancho &&
+                     f.y <= ZonaInf[Jugador] && ZonaSup[Jugador] < f.y + f.alto;
+  if (cruza) DibujaCartasMano(Jugador);
+}
+
+}  // namespace
+
 void DibujaFichasJugador(int Jugador) {
   const bool oculto = FichasOcultas(Jugador);
   BorraFichas(Jugador);
+  RepintaCartasBajoFichas(Jugador);
   if (oculto) return;
   for (int k = 6; k >= 1; --k) {
     for (int n = 1; n <= Fichas[Jugador][k]; ++n) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,51 @@ inline std::string TextoTute(int palo, int numero) {
   std::string n = numero == 10 ? "S" : numero == 11 ? "C" : numero == 12 ? "R" : "";
   if (n.empty()) n = numero == 1 ? "A" : std::to_string(numero);
   return n + palos.substr(static_cast<std::size_t>(palo), 1);
+}
+
+// Every card of the deck in exactly one place. Tute and Brisca: the hands,
+// the talon, the turned-up trump while the talon lasts, the finished tricks
+// and the trick under way; Cinquillo: the hands and the layout.
+inline testing::AssertionResult CadaCartaEnUnSitio() {
+  std::map<std::pair<int, int>, int> cuenta;
+  for (int p = 1; p <= 4; ++p) {
+    for (int k = 1; k <= NumCartas[p][1]; ++k) {
+      ++cuenta[{Cartas[p][1][k][kCampoPalo], Cartas[p][1][k][kCampoNumero]}];
+    }
+  }
+  if (CodigoJuego == kJuegoCinquillo) {
+    for (int palo = 1; palo <= 4; ++palo) {
+      for (int numero = 1; numero <= 12; ++numero) {
+        if (CartasVistas[palo][numero] != 0) ++cuenta[{palo, numero}];
+      }
+    }
+  } else {
+    for (int i = 0; i < CartasRestantes; ++i) {
+      ++cuenta[{Mazo[SiguienteCarta + i][1], Mazo[SiguienteCarta + i][2]}];
+    }
+    if (CartasRestantes > 0) ++cuenta[{PaloTriunfo, NumeroMuestra}];
+    for (int b = 1; b < NumeroBaza; ++b) {
+      for (int p = 1; p <= 4; ++p) {
+        if (Bazas[b][p][1] != 0) ++cuenta[{Bazas[b][p][1], Bazas[b][p][2]}];
+      }
+    }
+    for (int p = 1; p <= 4; ++p) {
+      if (CartaBaza[p][1] != 0) ++cuenta[{CartaBaza[p][1], CartaBaza[p][2]}];
+    }
+  }
+  int total = 0;
+  std::string fallos;
+  for (const auto& [carta, n] : cuenta) {
+    total += n;
+    if (n != 1 || !NumeroEnBaraja[carta.second] || carta.first < 1 || carta.first > 4) {
+      fallos += TextoTute(carta.first, carta.second) + " x" + std::to_string(n) + " ";
+    }
+  }
+  const int esperado = CodigoJuego != kJuegoCinquillo && NumJugadores == 3 ? 36 : 40;
+  if (total != esperado) fallos += std::to_string(total) + " cartas";
+  if (fallos.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "mano " << NumeroMano << " baza " << NumeroBaza << ": " << fallos;
 }
 
 // Series 1 of the seat holds exactly these cards, face up, in this order.

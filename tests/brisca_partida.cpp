@@ -49,42 +49,6 @@ class PartidaBrisca : public testing::Test {
   }
 };
 
-// Every card of the deck in exactly one place: the hands, the talon, the
-// turned-up trump while the talon lasts, the finished tricks and the trick
-// under way.
-testing::AssertionResult CadaCartaEnUnSitio() {
-  std::map<std::pair<int, int>, int> cuenta;
-  for (int p = 1; p <= 4; ++p) {
-    for (int k = 1; k <= NumCartas[p][1]; ++k) {
-      ++cuenta[{Cartas[p][1][k][kCampoPalo], Cartas[p][1][k][kCampoNumero]}];
-    }
-  }
-  for (int i = 0; i < CartasRestantes; ++i) {
-    ++cuenta[{Mazo[SiguienteCarta + i][1], Mazo[SiguienteCarta + i][2]}];
-  }
-  if (CartasRestantes > 0) ++cuenta[{PaloTriunfo, NumeroMuestra}];
-  for (int b = 1; b < NumeroBaza; ++b) {
-    for (int p = 1; p <= 4; ++p) {
-      if (Bazas[b][p][1] != 0) ++cuenta[{Bazas[b][p][1], Bazas[b][p][2]}];
-    }
-  }
-  for (int p = 1; p <= 4; ++p) {
-    if (CartaBaza[p][1] != 0) ++cuenta[{CartaBaza[p][1], CartaBaza[p][2]}];
-  }
-  int total = 0;
-  std::string fallos;
-  for (const auto& [carta, n] : cuenta) {
-    total += n;
-    if (n != 1 || !NumeroEnBaraja[carta.second] || carta.first < 1 || carta.first > 4) {
-      fallos += prueba::TextoTute(carta.first, carta.second) + " x" + std::to_string(n) + " ";
-    }
-  }
-  if (total != (NumJugadores == 3 ? 36 : 40)) fallos += std::to_string(total) + " cartas";
-  if (fallos.empty()) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "mano " << NumeroMano << " baza " << NumeroBaza << ": " << fallos;
-}
-
 // The hand just finished: its points, its tricks' points and its record.
 void CompruebaFinDeMano() {
   double tantos = 0, bazas = 0;
@@ -122,7 +86,7 @@ TEST_P(ManosBrisca, CadaBazaCuadra) {
   int mano = 0, muestra = 0;
   automatica::Partida p = Brisca(conf.jugadores, conf.parejas, 999, conf.semilla);
   p.enCadaEspera = [&] {
-    ASSERT_TRUE(CadaCartaEnUnSitio());
+    ASSERT_TRUE(prueba::CadaCartaEnUnSitio());
     if (!ManoEnCurso) {
       CompruebaFinDeMano();
       if (++manosJugadas >= conf.manos) PartidaEnCurso = false;
@@ -303,7 +267,7 @@ TEST_F(PartidaBrisca, UnFicheroEditadoJuegaConLosAsientosQueJuegan) {
       ModalidadJuego = caso.parejas ? 2 : 1;
       LimitePartida = 1;
     };
-    p.enCadaEspera = [] { ASSERT_TRUE(CadaCartaEnUnSitio()); };
+    p.enCadaEspera = [] { ASSERT_TRUE(prueba::CadaCartaEnUnSitio()); };
     const automatica::Resultado r = automatica::JuegaPartida(p);
     EXPECT_TRUE(r.terminada);
     EXPECT_EQ(NumJugadores, caso.jugadores);

@@ -75,22 +75,6 @@ std::vector<Carta> ManoDe(int p) {
   return mano;
 }
 
-// Every card in exactly one place: a hand or the layout.
-testing::AssertionResult CadaCartaEnUnSitio() {
-  std::set<Carta> vistas = Tendidas();
-  std::size_t total = vistas.size();
-  for (int p = 1; p <= 4; ++p) {
-    for (const Carta& c : ManoDe(p)) {
-      ++total;
-      if (!NumeroEnBaraja[c.second] || !vistas.insert(c).second) {
-        return testing::AssertionFailure() << "repetida " << prueba::TextoTute(c.first, c.second);
-      }
-    }
-  }
-  if (total != 40 || vistas.size() != 40) return testing::AssertionFailure() << total << " cartas";
-  return testing::AssertionSuccess();
-}
-
 // What the table looked like at the last wait of a turn.
 struct Foto {
   int mano = 0;
@@ -162,7 +146,7 @@ TEST_P(ManosCinquillo, CadaTurnoCuadra) {
   Foto antes;
   automatica::Partida p = Cinquillo(999, GetParam());
   p.enCadaEspera = [&] {
-    ASSERT_TRUE(CadaCartaEnUnSitio());
+    ASSERT_TRUE(prueba::CadaCartaEnUnSitio());
     if (!ManoEnCurso) {
       if (antes.mano == NumeroMano) CompruebaTurnos(antes, JugadorActual, true);
       CompruebaVueltas();
@@ -318,7 +302,7 @@ TEST_F(PartidaCinquillo, UnFicheroEditadoJuegaConCuatroIndividuales) {
       ModalidadJuego = 2;
       LimitePartida = 1;
     };
-    p.enCadaEspera = [] { ASSERT_TRUE(CadaCartaEnUnSitio()); };
+    p.enCadaEspera = [] { ASSERT_TRUE(prueba::CadaCartaEnUnSitio()); };
     const automatica::Resultado r = automatica::JuegaPartida(p);
     EXPECT_TRUE(r.terminada);
     EXPECT_EQ(NumJugadores, 4);

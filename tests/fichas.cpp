@@ -1,11 +1,13 @@
 // Chips, amounts and counters on the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "MesaPrueba.h"
 #include "state/Dinero.h"
+#include "table/Cartas.h"
 #include "table/Fichas.h"
 
 namespace {
@@ -141,6 +143,45 @@ TEST_F(Fichas_, PilasOcultasSegunElJuegoYLaFase) {
     const int y = YFichas[c.jugador][1];
     EXPECT_EQ(Tapete().pixel(x + 16, y + 16) == ColorFicha(1), !c.ocultas);
     EXPECT_EQ(FichasOcultas(c.jugador), c.ocultas);
+  }
+}
+
+TEST_F(Fichas_, LasPilasNoCortanLasCartasDeSuAsiento) {
+  // The piles' box of the top and right seats reaches into their hand's
+  // strip: erasing or redrawing the piles leaves the cards whole.
+  CodigoJuego = kJuegoPoker;
+  for (const int fase : {3, 4}) {
+    for (const int p : {2, 3}) {
+      SCOPED_TRACE("fase " + std::to_string(fase) + ", asiento " + std::to_string(p));
+      Fase = fase;
+      NumCartas = {};
+      NumCartas[p][1] = 5;
+      for (int k = 1; k <= 5; ++k) {
+        Cartas[p][1][k] = {};
+        Cartas[p][1][k][kCampoPalo] = 1;
+        Cartas[p][1][k][kCampoNumero] = k;
+        Cartas[p][1][k][kCampoCara] = kCaraDorso;
+      }
+      Fichas[p] = {0, 3, 3, 3, 3, 3, 3};
+      Tapete().rellena(kVerdeMesa);
+      DibujaMano(p);
+      const Caja f = ZonaFichas(p);
+      const int x = std::max(f.x, ZonaIzq[p]);
+      const int y = std::max(f.y, ZonaSup[p]);
+      const int ancho = std::min(f.x + f.ancho, ZonaDer[p]) - x;
+      const int alto = std::min(f.y + f.alto, ZonaInf[p]) - y;
+      ASSERT_GT(ancho, 0);
+      ASSERT_GT(alto, 0);
+      const int antes = NoVerdes(x, y, ancho, alto);
+      ASSERT_GT(antes, 0);
+      DibujaFichasJugador(p);
+      // Hidden piles give back exactly the cards; shown ones lie over them.
+      if (FichasOcultas(p)) {
+        EXPECT_EQ(NoVerdes(x, y, ancho, alto), antes);
+      } else {
+        EXPECT_GE(NoVerdes(x, y, ancho, alto), antes);
+      }
+    }
   }
 }
 

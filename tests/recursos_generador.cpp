@@ -15,8 +15,7 @@ class GeneradorRecursos : public prueba::FicherosDeConfiguracion {};
 TEST_F(GeneradorRecursos, UnDiscoLlenoNombraCadaFicheroQueNoCabeYNoDejaNingunoCortado) {
   constexpr int kLimite = 20 * 1024;  // the help pages fit; the decks and the splash do not
   const std::string orden = std::string("ASAN_OPTIONS=detect_leaks=0 ") + NAIPERAS_GENERADOR +
-                            " --salida " + carpeta.string() + " --baraja-svg " +
-                            NAIPERAS_BARAJA_SVG + " 2>&1";
+                            " --salida " + carpeta.string() + " 2>&1";
   std::string salida;
   int estado = 0;
   {

@@ -173,6 +173,73 @@ TEST(RecursosImagenes, LasMiniaturasDeLasCartasSeDistinguen) {
   CompruebaMiniaturas(Baraja("Baraja02.bmp"), 12, 46, "Baraja02");
 }
 
+// Every French card is drawn, in red for diamonds and hearts and in black for
+// spades and clubs; the 2, the 4, the 10 and the figures read the same upside
+// down (their lower pips and the lower half of a figure turned round).
+TEST(RecursosImagenes, LaBarajaFrancesaTieneCadaCartaEnElColorDeSuPalo) {
+  const Superficie baraja = Baraja("Baraja01.bmp");
+  const auto rojo = [](Color c) {
+    return plataforma::Rojo(c) > 150 && plataforma::Verde(c) < 100 && plataforma::Azul(c) < 100;
+  };
+  const auto negro = [](Color c) {
+    return plataforma::Rojo(c) < 90 && plataforma::Verde(c) < 90 && plataforma::Azul(c) < 90;
+  };
+  // Inside the card and off its edge line.
+  const auto dentro = [](int x, int y) {
+    return x > 0 && y > 0 && x < kAncho - 1 && y < kAlto - 1 && DentroCarta(x - 1, y - 1) &&
+           DentroCarta(x + 1, y - 1) && DentroCarta(x - 1, y + 1) && DentroCarta(x + 1, y + 1);
+  };
+  const auto enIndice = [](int x, int y) {
+    return (x < 17 && y < 37) || (x >= kAncho - 17 && y >= kAlto - 37);
+  };
+  const char* const palos[4] = {"diamantes", "corazones", "picas", "tréboles"};
+  for (int f = 0; f < 4; ++f) {
+    const bool esRojo = f < 2;
+    for (int c = 0; c < 13; ++c) {
+      const std::string carta = std::to_string(c + 1) + " de " + palos[f];
+      const auto pixel = [&](int x, int y) { return baraja.pixel(c * kAncho + x, f * kAlto + y); };
+      // The two index corners, the second upside down.
+      for (const bool girada : {false, true}) {
+        int rojos = 0, negros = 0;
+        for (int y = 5; y < 37; ++y) {
+          for (int x = 4; x < 17; ++x) {
+            const Color p = girada ? pixel(kAncho - 1 - x, kAlto - 1 - y) : pixel(x, y);
+            rojos += rojo(p);
+            negros += negro(p);
+          }
+        }
+        EXPECT_GT(esRojo ? rojos : negros, 40) << carta << (girada ? " abajo" : " arriba");
+        EXPECT_EQ(esRojo ? negros : rojos, 0) << carta << (girada ? " abajo" : " arriba");
+      }
+      // The face between the index corners.
+      int blancos = 0, rojos = 0, negros = 0, asimetricos = 0;
+      for (int y = 0; y < kAlto; ++y) {
+        for (int x = 0; x < kAncho; ++x) {
+          if (!dentro(x, y) || enIndice(x, y)) continue;
+          const Color p = pixel(x, y);
+          const Color vuelta = pixel(kAncho - 1 - x, kAlto - 1 - y);
+          blancos += p == kBlanco;
+          rojos += rojo(p);
+          negros += negro(p);
+          asimetricos += std::abs(plataforma::Rojo(p) - plataforma::Rojo(vuelta)) > 60 ||
+                         std::abs(plataforma::Verde(p) - plataforma::Verde(vuelta)) > 60 ||
+                         std::abs(plataforma::Azul(p) - plataforma::Azul(vuelta)) > 60;
+        }
+      }
+      EXPECT_GT(blancos, 2000) << carta;
+      if (c < 10) {
+        EXPECT_GT(esRojo ? rojos : negros, 150) << carta;
+        EXPECT_EQ(esRojo ? negros : rojos, 0) << carta;
+      } else {
+        EXPECT_GT(kAncho * kAlto - blancos, 3000) << carta;
+      }
+      if (c == 1 || c == 3 || c >= 9) {
+        EXPECT_LT(asimetricos, 20) << carta;
+      }
+    }
+  }
+}
+
 struct Media {
   int rojo = 0, verde = 0, azul = 0;
 };

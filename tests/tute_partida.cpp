@@ -85,43 +85,6 @@ class PartidaTute : public prueba::PartidaPrueba {
   std::shared_ptr<std::function<void()>> paso_;
 };
 
-// Every card of the deck in exactly one place: the hands, the talon, the
-// turned-up trump while the talon lasts, the finished tricks and the trick
-// under way.
-testing::AssertionResult CadaCartaEnUnSitio() {
-  std::map<std::pair<int, int>, int> cuenta;
-  for (int p = 1; p <= 4; ++p) {
-    for (int k = 1; k <= NumCartas[p][1]; ++k) {
-      ++cuenta[{Cartas[p][1][k][kCampoPalo], Cartas[p][1][k][kCampoNumero]}];
-    }
-  }
-  for (int i = 0; i < CartasRestantes; ++i) {
-    ++cuenta[{Mazo[SiguienteCarta + i][1], Mazo[SiguienteCarta + i][2]}];
-  }
-  if (NumJugadores == 2 && CartasRestantes > 0) ++cuenta[{PaloTriunfo, NumeroMuestra}];
-  for (int b = 1; b < NumeroBaza; ++b) {
-    for (int p = 1; p <= 4; ++p) {
-      if (Bazas[b][p][1] != 0) ++cuenta[{Bazas[b][p][1], Bazas[b][p][2]}];
-    }
-  }
-  for (int p = 1; p <= 4; ++p) {
-    if (CartaBaza[p][1] != 0) ++cuenta[{CartaBaza[p][1], CartaBaza[p][2]}];
-  }
-  int total = 0;
-  std::string fallos;
-  for (const auto& [carta, n] : cuenta) {
-    total += n;
-    if (n != 1 || !NumeroEnBaraja[carta.second] || carta.first < 1 || carta.first > 4) {
-      fallos += prueba::TextoTute(carta.first, carta.second) + " x" + std::to_string(n) + " ";
-    }
-  }
-  const int esperado = NumJugadores == 3 ? 36 : 40;
-  if (total != esperado) fallos += std::to_string(total) + " cartas";
-  if (fallos.empty()) return testing::AssertionSuccess();
-  return testing::AssertionFailure()
-         << "mano " << NumeroMano << " baza " << NumeroBaza << ": " << fallos;
-}
-
 // The card a turn played is one the rules allowed it.
 testing::AssertionResult JugadaLegal(const Turno& t, NaipeBaza jugada) {
   bool tenia = false;
@@ -163,7 +126,7 @@ TEST_P(ManosTute, CadaBazaCuadra) {
   int manosJugadas = 0;
   int comprobadas = 0;
   Automatiza([&] {
-    EXPECT_TRUE(CadaCartaEnUnSitio());
+    EXPECT_TRUE(prueba::CadaCartaEnUnSitio());
     if (!ManoEnCurso) {
       // "Final de la mano": the hand's turns against its tricks, and its points.
       for (const auto& t : turnos) {
