@@ -51,8 +51,9 @@ struct Situacion {
 // match; in the second, all the hand limit leaves.
 int Margen(const Situacion& s) {
   const int p = s.jugador;
-  if (!s.primera) return ApuestaMaxima - ApuestaTotal(p, 1);
-  const int margen = Entero((ApuestaMaxima - Apuestas[p][1][2]) / 2.0) - Apuestas[p][1][3];
+  if (!s.primera) return ApuestaMaxima - ApuestaDeLaMano(p);
+  const int ante = Apuestas[p][1][2] - ApuestaArrastrada[p];
+  const int margen = Entero((ApuestaMaxima - ante) / 2.0) - Apuestas[p][1][3];
   return std::max(margen, s.aIgualar);
 }
 
@@ -217,7 +218,7 @@ int LimitaApuestaPoker(int Importe) {
   // 9.2 Round amounts above 15, never below the call.
   if (Importe > 15) Importe = std::max(Entero(Importe / 5.0) * 5, X);
   // 9.3 to 9.5 The margin, the hand limit and the funds.
-  Importe = std::min({Importe, MargenApuesta, ApuestaMaxima - total, ValorFichas(p)});
+  Importe = std::min({Importe, MargenApuesta, ApuestaMaxima - ApuestaDeLaMano(p), ValorFichas(p)});
   // 9.6 What the richest rival still in the hand can cover; a bet cut below
   // nothing is a check, never a fold.
   int alcance = 0;

@@ -60,6 +60,7 @@ RechazoFicha CompruebaFicha(int Jugador, int Denominacion) {
   const int v = ValorFicha[Denominacion];
   const int s = SerieActual;
   const int apuesta = ApuestaTotal(p, s);
+  const int apuestaDeLaMano = CodigoJuego == kJuegoPoker ? ApuestaDeLaMano(p) : apuesta;
   const bool poker = CodigoJuego == kJuegoPoker;
   const bool blackJack = CodigoJuego == kJuegoBlackJack;
   const bool sieteYMedia = CodigoJuego == kJuegoSieteYMedia;
@@ -84,7 +85,7 @@ RechazoFicha CompruebaFicha(int Jugador, int Denominacion) {
   }
 
   // 2. The checks, in their order.
-  if ((!blackJack || Fase == 2) && apuesta + v > ApuestaMaxima) {
+  if ((!blackJack || Fase == 2) && apuestaDeLaMano + v > ApuestaMaxima) {
     return Rechazo("Límite sobrepasado",
                    "No puede sobrepasar el límite establecido como  máxima apuesta permitida en "
                    "cada mano,  que tiene seleccionado actualmente un valor de" +
@@ -182,10 +183,15 @@ void AnimaFicha(int Denominacion, float X, float Y, int DestinoX, int DestinoY, 
   }
   // 2.-3. The frames over a copy of the table as it is now.
   if (X != static_cast<float>(DestinoX) || Y != static_cast<float>(DestinoY)) {
-    TomaEspejo();
-    CalculaPasoMovimiento(Redondea(X), Redondea(Y), DestinoX, DestinoY, kPasoFicha);
-    VuelaPorLaMesa(X, Y, DestinoX, DestinoY, kLadoFicha, kLadoFicha,
-                   [&](int cx, int cy) { DibujaFicha(cx, cy, Denominacion, Orientacion); });
+    if (VueloDirecto()) {
+      // What the last frame leaves: the chip where it lands.
+      DibujaFicha(DestinoX, DestinoY, Denominacion, Orientacion);
+    } else {
+      TomaEspejo();
+      CalculaPasoMovimiento(Redondea(X), Redondea(Y), DestinoX, DestinoY, kPasoFicha);
+      VuelaPorLaMesa(X, Y, DestinoX, DestinoY, kLadoFicha, kLadoFicha,
+                     [&](int cx, int cy) { DibujaFicha(cx, cy, Denominacion, Orientacion); });
+    }
   }
   // 4. The landing.
   TocaSonido(1, SonidoFicha);

@@ -83,8 +83,9 @@ void IniciaManoApuestas() {
     GuardaInicioMano();
 
     // 7. The hand's state. A pot left by a hand without bets keeps the stakes
-    // that made it.
+    // that made it, which this hand's maximum does not count.
     if (ValorFichas(0) == 0) Apuestas = {};
+    for (int p = 0; p <= 4; ++p) ApuestaArrastrada[p] = ApuestaTotal(p, 1);
     TextoMano = {};
     SePaso = {};
     NumCartas = {};

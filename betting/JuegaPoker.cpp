@@ -23,7 +23,7 @@ namespace {
 // Step 7: a seat (folded or not) staked exactly the hand's maximum.
 bool AlgunoEnElMaximo() {
   for (int p = 1; p <= 4; ++p) {
-    if (ApuestaTotal(p, 1) == ApuestaMaxima) return true;
+    if (ApuestaDeLaMano(p) == ApuestaMaxima) return true;
   }
   return false;
 }

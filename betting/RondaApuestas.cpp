@@ -39,7 +39,7 @@ void PunteroNormal() {
 // Start step 3: every seat in the hand has staked the hand's maximum already.
 bool TodosEnElMaximo() {
   for (int p = 1; p <= 4; ++p) {
-    if (NumCartas[p][1] > 0 && ApuestaTotal(p, 1) < ApuestaMaxima) return false;
+    if (NumCartas[p][1] > 0 && ApuestaDeLaMano(p) < ApuestaMaxima) return false;
   }
   return true;
 }

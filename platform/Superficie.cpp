@@ -41,6 +41,26 @@ std::uint32_t Combina(std::uint32_t destino, std::uint32_t origen, Operacion op)
   return origen;
 }
 
+// One row of a raster copy: the operation chosen once per row rather than
+// per pixel, so that each loop is plain enough to run several pixels at a
+// time (the cards and chips of every flight and redraw go through here).
+void CombinaFila(std::uint32_t* destino, const std::uint32_t* origen, int ancho, Operacion op) {
+  switch (op) {
+    case Operacion::Copia:
+      std::copy(origen, origen + ancho, destino);
+      return;
+    case Operacion::Y:
+      for (int k = 0; k < ancho; ++k) destino[k] &= origen[k];
+      return;
+    case Operacion::O:
+      for (int k = 0; k < ancho; ++k) destino[k] |= origen[k];
+      return;
+    case Operacion::OExclusivo:
+      for (int k = 0; k < ancho; ++k) destino[k] = (destino[k] ^ origen[k]) | kOpaco;
+      return;
+  }
+}
+
 }  // namespace
 
 namespace interno {
@@ -227,11 +247,7 @@ void Superficie::copia(int x, int y, int w, int h, const Superficie& origen, int
     const std::uint32_t* src =
         fuente->pixeles_.data() + static_cast<std::ptrdiff_t>(sy + fila) * fuente->ancho_ + sx;
     std::uint32_t* dst = pixeles_.data() + static_cast<std::ptrdiff_t>(y + fila) * ancho_ + x;
-    if (op == Operacion::Copia) {
-      std::copy(src, src + w, dst);
-    } else {
-      for (int k = 0; k < w; ++k) dst[k] = Combina(dst[k], src[k], op);
-    }
+    CombinaFila(dst, src, w, op);
   }
   avisaCambio();
 }

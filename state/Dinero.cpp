@@ -9,6 +9,7 @@ int ApuestaEnCurso = 0;
 int ApuestaDecidida = 0;
 bool ApuestasAnteJugador = false;
 int ApuestaAIgualar = 0;
+Tabla<int, 5> ApuestaArrastrada;
 
 void ReiniciaDinero() {
   ValorFicha = {};
@@ -20,4 +21,5 @@ void ReiniciaDinero() {
   ApuestaDecidida = 0;
   ApuestasAnteJugador = false;
   ApuestaAIgualar = 0;
+  ApuestaArrastrada = {};
 }

@@ -18,6 +18,10 @@ extern int ApuestaEnCurso;            // money put on the table this turn; -1 af
 extern int ApuestaDecidida;  // a computer player's bet: -1 fold, 0 check, else the amount to add
 extern bool ApuestasAnteJugador;  // stakes stay on the seat's bet spot (Black Jack, Siete y media)
 extern int ApuestaAIgualar;       // Póker: highest stake of the round, to be matched
+// Póker, seat 1..4: the part of its stake (row 2) carried in the pot from
+// earlier hands that ended without bets, 0 when the pot was empty at the
+// hand's start. The hand's maximum holds only what the seat stakes on top.
+extern Tabla<int, 5> ApuestaArrastrada;
 
 // Erases everything above.
 void ReiniciaDinero();

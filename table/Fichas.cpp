@@ -87,6 +87,10 @@ int ApuestaTotal(int Jugador, int Serie) {
   return Apuestas[Jugador][Serie][2] + Apuestas[Jugador][Serie][3] + Apuestas[Jugador][Serie][5];
 }
 
+int ApuestaDeLaMano(int Jugador) {
+  return ApuestaTotal(Jugador, 1) - ApuestaArrastrada[Jugador];
+}
+
 void DibujaFicha(int X, int Y, int Denominacion, int Orientacion) {
   if (Denominacion < 1 || Denominacion > 6) return;
   if (Orientacion < 1 || Orientacion > 4) Orientacion = 1;

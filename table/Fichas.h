@@ -19,6 +19,12 @@ int ValorFichas(int Jugador);
 // not stakes.
 int ApuestaTotal(int Jugador, int Serie);
 
+// The stake a Póker seat has placed in this hand, the one held to
+// ApuestaMaxima: its stake less what earlier hands without bets left in the
+// pot for it (else a few such hands reach the maximum with nobody able to
+// bet or ante, and the hands repeat without end).
+int ApuestaDeLaMano(int Jugador);
+
 // Paints chip Denominacion 1..6 (0 paints nothing) at (X, Y) of the table in
 // orientation 1..4.
 void DibujaFicha(int X, int Y, int Denominacion, int Orientacion);

@@ -5,6 +5,7 @@
 
 #include "platform/Reloj.h"
 #include "platform/Texto.h"
+#include "state/Configuracion.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
@@ -15,6 +16,8 @@ int PasoX = 0;
 int PasoY = 0;
 
 namespace {
+
+bool vuelosDirectos = false;
 
 int Signo(int valor) {
   return (valor > 0) - (valor < 0);
@@ -69,6 +72,14 @@ void TomaEspejo() {
   }
 }
 
+void PermiteVuelosDirectos(bool permitidos) {
+  vuelosDirectos = permitidos;
+}
+
+bool VueloDirecto() {
+  return vuelosDirectos && FactorEspera(VelocidadJuego) == 0 && !mesa().ventana.visible();
+}
+
 void RestauraFondo(int X, int Y, int Ancho, int Alto) {
   Mesa& m = mesa();
   m.superficie().copia(X, Y, Ancho, Alto, m.Pic_Espejo, X, Y);
@@ -94,20 +105,23 @@ void MueveCarta(int Palo, int Numero, float X0, float Y0, int OrientacionVuelo, 
   const bool tumbada = OrientacionVuelo == 2 || OrientacionVuelo == 4;
   const int ancho = tumbada ? kAltoCarta : kAnchoCarta;
   const int alto = tumbada ? kAnchoCarta : kAltoCarta;
-  // 2. The mirror.
-  TomaEspejo();
+  // 2. The mirror, unless no frame will be drawn over the table.
+  const bool directo = VueloDirecto();
+  if (!directo) TomaEspejo();
   float x = X0;
   float y = Y0;
   // 3.-5. Take-off and frames, unless the card is already where it lands.
   if (x != static_cast<float>(X1) || y != static_cast<float>(Y1)) {
     CalculaPasoMovimiento(Redondea(X0), Redondea(Y0), X1, Y1, kPasoCarta);
     TocaSonido(1, SonidoSalidaCarta);
-    VuelaPorLaMesa(x, y, X1, Y1, ancho, alto, [&](int cx, int cy) {
-      DibujaCarta(m.superficie(), cx, cy, OrientacionVuelo, Palo, Numero, CaraVuelo, 0);
-    });
+    if (!directo) {
+      VuelaPorLaMesa(x, y, X1, Y1, ancho, alto, [&](int cx, int cy) {
+        DibujaCarta(m.superficie(), cx, cy, OrientacionVuelo, Palo, Numero, CaraVuelo, 0);
+      });
+    }
   }
   // 6. Landing, in the card's own orientation, face and cover.
-  RestauraFondo(Redondea(x), Redondea(y), ancho, alto);
+  if (!directo) RestauraFondo(Redondea(x), Redondea(y), ancho, alto);
   DibujaCarta(m.superficie(), X1, Y1, Orientacion, Palo, Numero, Cara, Mitad);
   m.ventana.refresca();
   TocaSonido(0, SonidoCaidaCarta);

@@ -25,6 +25,16 @@ void AvanzaVuelo(float& X, float& Y, int X1, int Y1);
 // Copies the table into the mirror a flight restores its background from.
 void TomaEspejo();
 
+// Whether flights may land at once, without frames, when nobody could see
+// them: at full speed (no wait between frames) with the table window not
+// shown. The table ends as after the frames; only the frames are not drawn.
+// Off unless asked for: the headless runs and the tools built on them switch
+// it on, so that their games are not spent drawing.
+void PermiteVuelosDirectos(bool permitidos);
+
+// True when the next flight lands at once (see above).
+bool VueloDirecto();
+
 // The frames of a flight of an Ancho x Alto picture from (X, Y) to (X1, Y1),
 // with PasoX and PasoY already computed: each frame stamps its start, restores
 // the background, moves, draws with Dibuja at the rounded position, shows the

@@ -40,7 +40,8 @@ class ApuestasPrueba : public MesaPrueba {
 
   // Seat 4 bets in `juego` in Fase `fase` with `fondos` in hand; every other
   // seat holds 500, every seat holds cards, the maximum is 100, nobody has
-  // bet and the Siete y media bank is seat 2.
+  // bet, no pot was carried from an earlier hand and the Siete y media bank is
+  // seat 2.
   static void Juego(int juego, int fase, int fondos = 500) {
     CodigoJuego = juego;
     ApuestasAnteJugador = juego != kJuegoPoker;
@@ -52,6 +53,7 @@ class ApuestasPrueba : public MesaPrueba {
     JugadorActual = 4;
     JugadorBanca = 2;
     Apuestas = {};
+    ApuestaArrastrada = {};
     FichasApostadas = {};
     Fichas = {};
     for (int p = 1; p <= 4; ++p) {

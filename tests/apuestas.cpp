@@ -21,6 +21,7 @@
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mensajes.h"
+#include "table/Vuelo.h"
 #include "tests/ApuestasPrueba.h"
 
 namespace {
@@ -158,6 +159,42 @@ TEST_F(Apuestas_, LimitesDeUnaFichaEnSuOrden) {
        kJuegoPoker,
        2,
        [] { Apuestas[4][1][2] = 95; },
+       4,
+       {"Límite sobrepasado", maximo100, 4, kBotonesSalir}},
+      // A pot carried from hands without bets is not part of this hand's stake.
+      {"póker ante sobre lo arrastrado",
+       kJuegoPoker,
+       2,
+       [] { Apuestas[4][1][2] = ApuestaArrastrada[4] = 95; },
+       4,
+       {}},
+      {"póker ante de la mano sobre el máximo con arrastre",
+       kJuegoPoker,
+       2,
+       [] {
+         ApuestaArrastrada[4] = 50;
+         Apuestas[4][1][2] = 50 + 95;
+       },
+       4,
+       {"Límite sobrepasado", maximo100, 4, kBotonesSalir}},
+      {"póker apuesta hasta el máximo con arrastre",
+       kJuegoPoker,
+       3,
+       [] {
+         ApuestaArrastrada[4] = 40;
+         Apuestas[4][1][2] = 40 + 5;
+         Apuestas[4][1][3] = 90;
+       },
+       3,
+       {}},
+      {"póker apuesta sobre el máximo con arrastre",
+       kJuegoPoker,
+       5,
+       [] {
+         ApuestaArrastrada[4] = 40;
+         Apuestas[4][1][2] = 40 + 5;
+         Apuestas[4][1][3] = 90;
+       },
        4,
        {"Límite sobrepasado", maximo100, 4, kBotonesSalir}},
       {"póker ante con todos sin fondos",
@@ -450,6 +487,35 @@ TEST_F(Apuestas_, LaFichaAterrizaJustoEnSuDestinoDesdeCualquierSalida) {
       }
     }
   }
+}
+
+TEST_F(Apuestas_, UnaFichaQueVuelaDirectaDejaLaMesaComoSusFotogramas) {
+  // At full speed with the window not shown: the table as after the frames,
+  // the chip uncovered below included, and the same sounds.
+  struct Caso {
+    float x, y;
+    int destinoX, destinoY;
+    int debajo;
+  };
+  const Caso casos[] = {{100.5f, 100, 400, 300, 0}, {700, 500, 17, 530, 4}, {50, 50, 50, 50, 2}};
+  VelocidadJuego = 100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE("a " + std::to_string(c.destinoX) + "," + std::to_string(c.destinoY));
+    std::vector<std::vector<plataforma::Color>> finales;
+    std::vector<std::vector<std::pair<int, bool>>> sonados;
+    for (const bool directos : {false, true}) {
+      PermiteVuelosDirectos(directos);
+      BorraMesa();
+      DibujaFicha(200, 200, 6, 1);
+      sonidos->tocados.clear();
+      AnimaFicha(5, c.x, c.y, c.destinoX, c.destinoY, 2, c.debajo, 3);
+      finales.push_back(Tapete().pixeles());
+      sonados.push_back(sonidos->tocados);
+    }
+    EXPECT_TRUE(finales[0] == finales[1]);
+    EXPECT_EQ(sonados[0], sonados[1]);
+  }
+  PermiteVuelosDirectos(false);
 }
 
 TEST_F(Apuestas_, LaFichaQueNoSeMueveSoloSuena) {

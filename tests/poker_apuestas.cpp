@@ -34,8 +34,9 @@ struct Asiento {
   int nivel = 50;
   int caracter = kMedio;
   int fondos = 200;
-  int ronda1 = 0;  // stake of the first betting round
-  int ronda2 = 0;  // stake of the second
+  int ronda1 = 0;      // stake of the first betting round
+  int ronda2 = 0;      // stake of the second
+  int arrastrado = 0;  // in the pot from earlier hands without bets, on top of the ante
   const int* supuestaMin = nullptr;
   const int* supuestaMax = nullptr;
 };
@@ -68,7 +69,8 @@ class ApuestaPoker : public JugadorPokerPrueba {
   static void SientaAsiento(int jugador, const Asiento& a) {
     if (a.mano == nullptr) return;
     Sienta(jugador, a.mano, a.nivel, a.caracter, a.fondos);
-    Apuestas[jugador][1][2] = 5;
+    Apuestas[jugador][1][2] = 5 + a.arrastrado;
+    ApuestaArrastrada[jugador] = a.arrastrado;
     Apuestas[jugador][1][3] = a.ronda1;
     Apuestas[jugador][1][5] = a.ronda2;
     JugadaSupuestaMin[jugador] = a.supuestaMin ? *a.supuestaMin : 0;
@@ -122,6 +124,28 @@ TEST_F(ApuestaPoker, CasosDeLaDecision) {
        .rivales = {{.mano = kNada, .ronda1 = 60}},
        .esperado = -1,
        .margen = 60},
+      // What earlier hands without bets left in the pot is not this hand's
+      // stake: the margins are those of a hand without it.
+      {.nombre = "M 47 con 20 arrastrados",
+       .yo = {.mano = kNada, .caracter = kConservador, .arrastrado = 20},
+       .rivales = {{.mano = kNada, .arrastrado = 20}},
+       .esperado = 0,
+       .margen = 47},
+      {.nombre = "clase 3 con lo arrastrado en el máximo",
+       .maxima = 25,
+       .azar = 0.7f,
+       .yo = {.mano = kTrio, .caracter = kAgresivo, .arrastrado = 20},
+       .rivales = {{.mano = kNada, .arrastrado = 20}},
+       .esperado = 2,
+       .margen = 10},
+      {.nombre = "segunda ronda con lo arrastrado sobre el máximo",
+       .fase = 5,
+       .maxima = 25,
+       .azar = 0.7f,
+       .yo = {.mano = kFull, .caracter = kAgresivo, .ronda1 = 10, .arrastrado = 15},
+       .rivales = {{.mano = kNada, .ronda1 = 10, .arrastrado = 15}},
+       .esperado = 2,
+       .margen = 10},
       {.nombre = "clase 3 ante rivales Conservador: seis décimas",
        .yo = {.mano = kTrio, .caracter = kAgresivo},
        .rivales = {conservador},

@@ -112,7 +112,8 @@ testing::AssertionResult BotonesDeLaResolucion() {
   bool alMaximo = false;
   for (int p = 1; p <= 4; ++p) {
     enMano += NumCartas[p][1] > 0 ? 1 : 0;
-    alMaximo = alMaximo || Apuestas[p][1][2] + Apuestas[p][1][3] == ApuestaMaxima;
+    const int primeraRonda = Apuestas[p][1][2] - ApuestaArrastrada[p] + Apuestas[p][1][3];
+    alMaximo = alMaximo || primeraRonda == ApuestaMaxima;
   }
   const bool apagado = mesa().Pic_Boton[7].puntero() == plataforma::kPunteroProhibido;
   if (apagado == (enMano >= 2 && !alMaximo)) return testing::AssertionSuccess();
@@ -190,6 +191,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Caso>& caso) {
       return "Semilla" + std::to_string(caso.param.semilla);
     });
+
+// Under an opening law many hands end without bets and leave their stakes
+// in the pot. Those are not the next hand's stake: every hand the seats ante
+// and may bet up to the maximum again, so the pot is played for and the game
+// ends, instead of the stakes piling up to the maximum with nobody able to
+// ante or bet and the same hand dealt again without end.
+TEST_F(PartidaPoker, LoArrastradoEnElBoteNoDetieneLaPartida) {
+  for (const int ley : {1, 13}) {
+    SCOPED_TRACE("ley " + std::to_string(ley));
+    automatica::Partida p;
+    p.codigo = kJuegoPoker;
+    p.semilla = 1;
+    p.ajustes = [ley] {
+      for (int q = 1; q <= 4; ++q) {
+        EstadoJugador[q] = 1;
+        NivelJuego[q] = 25 * q;
+        CaracterJugador[q] = 1 + q % 3;
+      }
+      NumJugadores = 4;
+      ComodinesEnJuego = 1;
+      ApuestaSalida = 5;
+      LeyApertura = ley;
+      RestoInicial = 200;
+      ApuestaMaxima = 25;
+      // A wait at every turn, so that a game that cannot end is given up.
+      PausaEntreJugadas = true;
+    };
+    int arrastres = 0;
+    p.enCadaEspera = [&arrastres] {
+      EXPECT_TRUE(DineroCuadra(4 * 200));
+      for (int q = 1; q <= 4; ++q) {
+        EXPECT_LE(ApuestaDeLaMano(q), ApuestaMaxima) << "mano " << NumeroMano;
+        arrastres += ApuestaArrastrada[q] > 0 ? 1 : 0;
+      }
+    };
+    p.maxEsperas = 40000;
+    const automatica::Resultado r = automatica::JuegaPartida(p);
+    EXPECT_TRUE(r.terminada);
+    EXPECT_FALSE(r.abandonada);
+    EXPECT_LT(r.manos, 2000);
+    EXPECT_GT(arrastres, 0);
+    EXPECT_EQ(ValorFichas(GanadorPartida), 4 * 200);
+  }
+}
 
 TEST_F(PartidaPoker, UnaSemillaRepiteSusManosUnaAUna) {
   const Mesa m{2, 1, 2, 5, 5, 20, 25, false};

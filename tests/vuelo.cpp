@@ -175,6 +175,60 @@ TEST_F(Vuelo_, LaMesaQuedaComoEstabaSalvoLaCartaQueAterriza) {
   }
 }
 
+TEST_F(Vuelo_, UnVueloDirectoDejaLaMesaComoSusFotogramas) {
+  // A flight lands at once only when allowed, at full speed, with the table
+  // window not shown; then it spends no time and draws no frame.
+  struct Cuando {
+    bool permitido;
+    int velocidad;
+    bool visible;
+    bool directo;
+  };
+  const Cuando cuandos[] = {{true, 100, false, true},
+                            {false, 100, false, false},
+                            {true, 99, false, false},
+                            {true, 100, true, false}};
+  for (const Cuando& c : cuandos) {
+    SCOPED_TRACE("permitido " + std::to_string(c.permitido) + ", velocidad " +
+                 std::to_string(c.velocidad) + ", visible " + std::to_string(c.visible));
+    PermiteVuelosDirectos(c.permitido);
+    VelocidadJuego = c.velocidad;
+    if (c.visible) mesa().ventana.muestra();
+    EXPECT_EQ(VueloDirecto(), c.directo);
+    const std::uint32_t antes = *reloj;
+    MueveCarta(2, 7, 300, 230, 1, kCaraDorso, 0, 250, 2, kCaraVista, 0);
+    EXPECT_EQ(*reloj == antes, c.directo);
+    mesa().ventana.cierra();
+  }
+
+  // Whatever the flight, the table ends pixel for pixel as after its frames.
+  struct Caso {
+    int orientacionVuelo;
+    int orientacion;
+    float x0, y0;
+    int x1, y1;
+    int mitad;
+  };
+  const Caso casos[] = {{1, 2, 300, 230, 0, 250, 0},
+                        {4, 4, 300.5f, 230, 569, 200, 1},
+                        {2, 2, 600, 450, 10, 20, 0},
+                        {3, 3, 304, 0, 304, 0, 0}};
+  VelocidadJuego = 100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE("a " + std::to_string(c.x1) + "," + std::to_string(c.y1));
+    std::vector<plataforma::Superficie> finales;
+    for (const bool directos : {false, true}) {
+      PermiteVuelosDirectos(directos);
+      PintaDibujo();
+      MueveCarta(2, 7, c.x0, c.y0, c.orientacionVuelo, kCaraDorso, c.x1, c.y1, c.orientacion,
+                 kCaraVista, c.mitad);
+      finales.push_back(Tapete());
+    }
+    EXPECT_TRUE(finales[0].pixeles() == finales[1].pixeles());
+  }
+  PermiteVuelosDirectos(false);
+}
+
 TEST_F(Vuelo_, SonidosDeSalidaYLlegada) {
   MueveCarta(1, 1, 100, 100, 1, kCaraDorso, 100, 400, 1, kCaraVista, 0);
   ASSERT_EQ(sonidos->tocados.size(), 2u);

@@ -2,14 +2,16 @@
 // after another, seeded, until the hands asked for have been played. At
 // every wait the chips on the table must add up to what the seats started
 // with and the pot must hold exactly the stakes; the run stops at the first
-// hand where they do not. Prints the hands played per second. A command run
-// by hand, not a benchmark:
+// hand where they do not. Prints the hands played per second of the
+// processor's time (one core, whatever else the machine runs) and of the
+// clock's. A command run by hand, not a benchmark:
 //
 //   naiperas_aguante_poker [manos] [semilla]
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   int terminadas = 0;
   std::string fallo;
   const auto inicio = std::chrono::steady_clock::now();
+  const std::clock_t inicioProcesador = std::clock();
   while (jugadas < manos && fallo.empty()) {
     automatica::Partida partida;
     partida.codigo = kJuegoPoker;
@@ -75,8 +78,13 @@ int main(int argc, char** argv) {
   }
   const double segundos =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  std::printf("Póker: %d manos en %d partidas (%d terminadas) en %.1f s: %.0f manos por segundo\n",
-              jugadas, partidas, terminadas, segundos, segundos > 0 ? jugadas / segundos : 0.0);
+  const double procesador =
+      static_cast<double>(std::clock() - inicioProcesador) / static_cast<double>(CLOCKS_PER_SEC);
+  std::printf("Póker: %d manos en %d partidas (%d terminadas)\n", jugadas, partidas, terminadas);
+  std::printf("  %.1f s de procesador: %.0f manos por segundo\n", procesador,
+              procesador > 0 ? jugadas / procesador : 0.0);
+  std::printf("  %.1f s de reloj: %.0f manos por segundo\n", segundos,
+              segundos > 0 ? jugadas / segundos : 0.0);
   if (!fallo.empty()) {
     std::printf("las fichas no cuadran en la %s\n", fallo.c_str());
     return 1;

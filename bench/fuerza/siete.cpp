@@ -48,10 +48,14 @@ constexpr int kBanca = 2;
 constexpr int kFondos = 1000;  // above twice the largest reserve (1.2 x 200)
 constexpr int kJugadores[] = {3, 4, 1};
 
+// The sums over hands of the stake a and the net result n that the return
+// per unit (sum n / sum a) and its interval are made of.
 struct Cuenta {
-  double apostado = 0;
-  double neto = 0;
-  double cuadrados = 0;  // of each hand's net per unit, for the interval
+  double apostado = 0;    // sum a
+  double neto = 0;        // sum n
+  double netos2 = 0;      // sum n^2
+  double cruzados = 0;    // sum n a
+  double apostados2 = 0;  // sum a^2
   long manos = 0;
 };
 
@@ -176,7 +180,9 @@ void JuegaMano(Cuenta& cuenta) {
   }
   cuenta.apostado += apostado;
   cuenta.neto += neto;
-  if (apostado > 0) cuenta.cuadrados += (neto / apostado) * (neto / apostado) * apostado;
+  cuenta.netos2 += neto * neto;
+  cuenta.cruzados += neto * apostado;
+  cuenta.apostados2 += apostado * apostado;
   ++cuenta.manos;
 }
 
@@ -252,9 +258,12 @@ int main(int argc, char** argv) {
   for (long m = 0; m < manos; ++m) JuegaMano(cuenta);
   const double segundos =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  // The return is a ratio of two sums over independent hands: its standard
+  // error is that of the hands' residuals n - r a, over the total staked.
   const double retorno = cuenta.neto / cuenta.apostado;
-  const double varianza = cuenta.cuadrados / cuenta.apostado - retorno * retorno;
-  const double margen = 1.96 * std::sqrt(std::max(varianza, 0.0) / cuenta.manos);
+  const double residuos =
+      cuenta.netos2 - 2 * retorno * cuenta.cruzados + retorno * retorno * cuenta.apostados2;
+  const double margen = 1.96 * std::sqrt(std::max(residuos, 0.0)) / cuenta.apostado;
   std::printf(
       "Siete y media: nivel %d caracter %d contra banca nivel 100 Medio, %ld manos, %.0f s\n",
       nivel, caracter, cuenta.manos, segundos);

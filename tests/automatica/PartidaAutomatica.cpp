@@ -27,6 +27,7 @@
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+#include "table/Vuelo.h"
 #include "tests/ImagenesPrueba.h"
 
 namespace automatica {
@@ -111,10 +112,12 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
   Sonido = false;
   AvisoInicial = false;
   VelocidadJuego = 100;
+  PermiteVuelosDirectos(true);
 }
 
 MesaAutomatica::~MesaAutomatica() {
   PartidaEnCurso = false;
+  PermiteVuelosDirectos(false);
   PonAlEsperarUsuario({});
   ConductoresDelPrograma();
   ReiniciaBotonera();

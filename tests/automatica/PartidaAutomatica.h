@@ -3,9 +3,10 @@
 // in a work folder of its own, silences the sounds, runs the clock one
 // millisecond per reading at full speed (so no wait lasts), answers every
 // message, seeds the one random generator and then starts a new game through
-// the program's own lifecycle. At every wait of the driver it calls the
-// caller's step (a check of the table, or a scripted user) and, when the wait
-// is still open, presses Continue as the user would.
+// the program's own lifecycle. Flights land at once, as nobody sees them
+// (the table ends as after their frames). At every wait of the driver it
+// calls the caller's step (a check of the table, or a scripted user) and,
+// when the wait is still open, presses Continue as the user would.
 #pragma once
 
 #include <cstdint>
