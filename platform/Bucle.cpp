@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Interno.h"
@@ -142,8 +143,23 @@ void ProcesaEventosPendientes() {
   VaciaEntradaRetenida();
 }
 
+namespace {
+std::function<void(int)>& PausaDePrueba() {
+  static std::function<void(int)> pausa;
+  return pausa;
+}
+}  // namespace
+
+void PonPausaDePrueba(std::function<void(int milisegundos)> pausa) {
+  PausaDePrueba() = std::move(pausa);
+}
+
 void Pausa(int milisegundos) {
   if (milisegundos <= 0) return;
+  if (PausaDePrueba()) {
+    PausaDePrueba()(milisegundos);
+    return;
+  }
   marcasPausa.push_back(ventanasHechas);
   {
     QEventLoop bucle;

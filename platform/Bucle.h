@@ -30,6 +30,10 @@ void ProcesaEventosPendientes();
 void Pausa(int milisegundos);
 bool EnPausa();
 
+// Tests replace what a pause does (a scripted clock moves on by the pause
+// instead of real time passing); an empty function brings the real one back.
+void PonPausaDePrueba(std::function<void(int milisegundos)> pausa);
+
 // Runs `accion` after `milisegundos`, once, from whichever loop runs then: a
 // wait, a pause (it is not input, so it is not held back) or the outermost
 // loop.

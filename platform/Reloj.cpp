@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace plataforma {
 
@@ -51,6 +53,12 @@ float Aleatorio() {
 
 void SiembraAleatorio(std::uint64_t semilla) {
   Generador().seed(semilla);
+}
+
+std::string EstadoAleatorio() {
+  std::ostringstream estado;
+  estado << Generador();
+  return estado.str();
 }
 
 void PonAleatorioDePrueba(std::function<float()> generador) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/Texto.h"
 
@@ -27,6 +28,10 @@ float Aleatorio();
 
 // Restarts the generator from a known seed, so that a deal can be replayed.
 void SiembraAleatorio(std::uint64_t semilla);
+
+// The seeded generator's whole state as text: equal texts draw equal numbers
+// from here on (tests compare it to see that nothing was drawn).
+std::string EstadoAleatorio();
 
 // Tests replace the generator (for a fixed sequence of draws); an empty
 // function brings the seeded generator back.

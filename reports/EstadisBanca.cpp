@@ -135,6 +135,30 @@ int PuntosCarta(int numero) {
 
 }  // namespace
 
+SerieEstadisBj DescribeSerieBj(int asiento, int serie) {
+  SerieEstadisBj descrita;
+  // A natural of a seat playing a single series is "BJ".
+  const float total = ValorMano(asiento, serie);
+  const bool blanda = ManoBlanda;
+  const int cartas = NumCartas[I(asiento)][I(serie)];
+  descrita.total = total == 21 && cartas == 2 && NumSeries[I(asiento)] == 1
+                       ? "BJ"
+                       : plataforma::Format(total, "#0");
+  descrita.pasada = total > 21;
+  // The As the total counts as 11, the first one, shows 11.
+  bool onceMostrado = false;
+  for (int k = 1; k <= cartas && k <= 54; ++k) {
+    const int numero = Cartas[I(asiento)][I(serie)][I(k)][kCampoNumero];
+    std::string v = plataforma::Format(PuntosCarta(numero), "#0");
+    if (numero == 1 && blanda && !onceMostrado) {
+      v = "11";
+      onceMostrado = true;
+    }
+    descrita.valores.push_back(v);
+  }
+  return descrita;
+}
+
 void EstadisBj(PaginaEstadis& p) {
   const bool blanda0 = ManoBlanda;
   const bool dura0 = ManoDura;
@@ -158,25 +182,11 @@ void EstadisBj(PaginaEstadis& p) {
       p.ImprimeDerecha(l + 208, y, plataforma::Format(Apuestas[I(j)][I(s)][5], "##0"),
                        c::kTurquesa);
     }
-    // 3.3 The total; a natural of a single series is "BJ".
-    const float total = ValorMano(j, s);
-    const bool blanda = ManoBlanda;
-    const int cartas = NumCartas[I(j)][I(s)];
-    const std::string textoTotal =
-        total == 21 && cartas == 2 && NumSeries[I(j)] == 1 ? "BJ" : plataforma::Format(total, "#0");
-    p.ImprimeDerecha(l + 255, y, textoTotal, total > 21 ? c::kRojo : c::kRojoOscuro);
-    // 3.4 The cards: the As the total counts as 11, the first one, shows 11.
+    // 3.3 and 3.4 The total and the cards.
+    const SerieEstadisBj serie = DescribeSerieBj(j, s);
+    p.ImprimeDerecha(l + 255, y, serie.total, serie.pasada ? c::kRojo : c::kRojoOscuro);
     Valores valores;
-    bool onceMostrado = false;
-    for (int k = 1; k <= cartas && k <= 54; ++k) {
-      const int numero = Cartas[I(j)][I(s)][I(k)][kCampoNumero];
-      std::string v = plataforma::Format(PuntosCarta(numero), "#0");
-      if (numero == 1 && blanda && !onceMostrado) {
-        v = "11";
-        onceMostrado = true;
-      }
-      valores.emplace_back(v, c::kAzul);
-    }
+    for (const std::string& v : serie.valores) valores.emplace_back(v, c::kAzul);
     ImprimeCartasSerie(p, l + 265, y, valores);
   });
   const int fondoTabla = TextoY;

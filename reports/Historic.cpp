@@ -5,6 +5,7 @@
 
 #include "platform/Ayuda.h"
 #include "platform/Texto.h"
+#include "reports/Hoja.h"
 #include "reports/Marcador.h"
 #include "state/Estado.h"
 #include "table/Dibujo.h"
@@ -14,14 +15,14 @@
 
 namespace {
 
-constexpr plataforma::Color kNegro = plataforma::RGB(0, 0, 0);
-constexpr plataforma::Color kBlanco = plataforma::RGB(255, 255, 255);
-constexpr plataforma::Color kRojo = plataforma::RGB(255, 0, 0);
-constexpr plataforma::Color kVerde = plataforma::RGB(0, 255, 0);
-constexpr plataforma::Color kVerdeOscuro = plataforma::RGB(0, 128, 0);
-constexpr plataforma::Color kAzul = plataforma::RGB(0, 0, 255);
-constexpr plataforma::Color kGris = plataforma::RGB(128, 128, 128);
-constexpr plataforma::Color kGrisClaro = plataforma::RGB(192, 192, 192);
+using tinta::kAzul;
+using tinta::kBlanco;
+using tinta::kGrisClaro;
+using tinta::kNegro;
+using tinta::kRojo;
+using tinta::kVerdeVivo;
+constexpr plataforma::Color kVerdeOscuro = tinta::kVerde;
+constexpr plataforma::Color kGris = tinta::kGrisMedio;
 
 constexpr int kPunteroOrdinario = 0;
 constexpr int kPunteroEsquina = 7;
@@ -127,7 +128,7 @@ void ListaPartidas(Lienzo& pagina, const plataforma::Superficie& anillas,
   carpeta.linea(15, 20, w - 5, 20, kRojo);
   carpeta.linea(85, 5, 85, h - 17, kRojo);
   carpeta.linea(292, 5, 292, h - 17, kRojo);
-  for (int y = 50; y <= 242; y += 32) carpeta.linea(16, y, w - 5, y, kVerde);
+  for (int y = 50; y <= 242; y += 32) carpeta.linea(16, y, w - 5, y, kVerdeVivo);
 
   // 3. The header.
   Escribe(pagina, 18, 6,
@@ -182,7 +183,7 @@ void ListaTotales(Lienzo& pagina, const std::vector<LineaTotal>& totales, int pr
   carpeta.marco(90, 45, 290, 260, kRojo);
   carpeta.linea(90, 60, 290, 60, kRojo);
   carpeta.linea(205, 45, 205, 260, kRojo);
-  for (int y = 85; y <= 235; y += 25) carpeta.linea(91, y, 290, y, kVerde);
+  for (int y = 85; y <= 235; y += 25) carpeta.linea(91, y, 290, y, kVerdeVivo);
 
   // 5. The column heading.
   Escribe(pagina, 70, 46, CabeceraTotales(tipo), kNegro, true, false);

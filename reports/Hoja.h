@@ -24,7 +24,8 @@ constexpr int kAnchoPapel = 733;
 constexpr int kAltoPapel = 380;
 constexpr int kAltoLineaPapel = 15;  // a line of the paper's font
 
-// ---------------------------------------------------------------- colours of the report
+// ---------------------------------------------------------------- colours of the report, the
+// history and the statistics pages
 namespace tinta {
 constexpr plataforma::Color kNegro = plataforma::RGB(0, 0, 0);
 constexpr plataforma::Color kAzul = plataforma::RGB(0, 0, 255);
@@ -36,6 +37,10 @@ constexpr plataforma::Color kGrisClaro = plataforma::RGB(192, 192, 192);
 constexpr plataforma::Color kGrisPalido = plataforma::RGB(224, 224, 224);
 constexpr plataforma::Color kGrisMedio = plataforma::RGB(128, 128, 128);
 constexpr plataforma::Color kBlanco = plataforma::RGB(255, 255, 255);
+constexpr plataforma::Color kRojoOscuro = plataforma::RGB(128, 0, 0);
+constexpr plataforma::Color kTurquesa = plataforma::RGB(0, 128, 128);
+constexpr plataforma::Color kVerdeVivo = plataforma::RGB(0, 255, 0);
+constexpr plataforma::Color kMagenta = plataforma::RGB(255, 0, 255);
 }  // namespace tinta
 
 // Where a page is printed.

@@ -25,7 +25,7 @@ constexpr int kAltoMinimoEstadis = 170;  // the lowest line a frame is sized for
 constexpr int kAltoLienzoEstadis = 600;  // the surface a page is drawn on: the screen's height
 
 // ---------------------------------------------------------------- colours of the pages
-// Those of the report, and a few more.
+// Those of the report, by the names the pages use.
 namespace color_estadis {
 using tinta::kAzul;
 using tinta::kGrisClaro;
@@ -34,10 +34,10 @@ using tinta::kNegro;
 using tinta::kRojo;
 using tinta::kVerde;
 constexpr plataforma::Color kGris = tinta::kGrisMedio;
-constexpr plataforma::Color kRojoOscuro = plataforma::RGB(128, 0, 0);
-constexpr plataforma::Color kTurquesa = plataforma::RGB(0, 128, 128);
-constexpr plataforma::Color kVerdeVivo = plataforma::RGB(0, 255, 0);
-constexpr plataforma::Color kMagenta = plataforma::RGB(255, 0, 255);
+using tinta::kMagenta;
+using tinta::kRojoOscuro;
+using tinta::kTurquesa;
+using tinta::kVerdeVivo;
 }  // namespace color_estadis
 
 // The pages' font: Courier New 8.25 points, 7 pixels a character.
@@ -99,6 +99,17 @@ void TablaSeries(int separacion, const std::function<void(int asiento, int serie
 // them, and ")".
 void ImprimeCartasSerie(PaginaEstadis& p, int x, int y,
                         const std::vector<std::pair<std::string, plataforma::Color>>& valores);
+
+// A Black Jack series as its line of the page shows it: the total ("BJ" for
+// a natural of a seat playing a single series), whether it passed 21, and
+// each card's value, the As the total counts as 11 showing 11. It leaves
+// ManoBlanda and ManoDura as ValorMano sets them.
+struct SerieEstadisBj {
+  std::string total;
+  bool pasada = false;
+  std::vector<std::string> valores;
+};
+SerieEstadisBj DescribeSerieBj(int asiento, int serie);
 
 // The pages, each ending with DibujaFondo.
 void EstadisPoker(PaginaEstadis& p);

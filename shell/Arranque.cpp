@@ -15,6 +15,7 @@
 #include "shell/Normas.h"
 #include "shell/Partida.h"
 #include "shell/Personal.h"
+#include "shell/Tutor.h"
 #include "state/Configuracion.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
@@ -77,6 +78,7 @@ bool Main() {
   ConectaMarcador();
   ConectaHistorico();
   ConectaEstadis();
+  ConectaTutor();
   ConectaBotonera();
 
   // 8. The active game, sound and speed.

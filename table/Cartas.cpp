@@ -285,13 +285,15 @@ void DescubreCartas(int Jugador, int Serie) {
 }
 
 void ParpadeaCarta(int Jugador, int Posicion, int Veces) {
+  // Without a card (slot 0) the blink keeps its pace and sound and raises nothing.
+  const bool carta = Posicion >= 1;
   for (int vez = 1; vez <= Veces; ++vez) {
     Espera(180);
     TocaSonido(1, SonidoParpadeo);
-    Cartas[Jugador][SerieActual][Posicion][kCampoMarca] = 1;
+    if (carta) Cartas[Jugador][SerieActual][Posicion][kCampoMarca] = 1;
     DibujaMano(Jugador);
     Espera(420);
-    Cartas[Jugador][SerieActual][Posicion][kCampoMarca] = 0;
+    if (carta) Cartas[Jugador][SerieActual][Posicion][kCampoMarca] = 0;
     DibujaMano(Jugador);
   }
 }

@@ -52,7 +52,7 @@ void DibujaMazo(int X, int Y, int NumCartas);
 void DescubreCartas(int Jugador, int Serie);
 
 // Blinks card Posicion of the seat's series SerieActual Veces times; it ends
-// not raised.
+// not raised. Posicion 0 blinks no card, with the same pauses and sounds.
 void ParpadeaCarta(int Jugador, int Posicion, int Veces);
 
 // Erases the results above.

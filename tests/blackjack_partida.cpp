@@ -13,7 +13,6 @@
 #include "betting/ManoApuestas.h"
 #include "betting/ReglasBlackJack.h"
 #include "platform/Texto.h"
-#include "platform/Ventana.h"
 #include "shell/FicherosConfiguracion.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
@@ -27,6 +26,7 @@
 #include "table/Reparto.h"
 #include "tests/BancaPrueba.h"
 #include "tests/CarpetaPrueba.h"
+#include "tests/ClicsMesa.h"
 #include "tests/automatica/PartidaAutomatica.h"
 
 namespace {
@@ -163,40 +163,6 @@ TEST_F(PartidaBJ, TresJugadoresContraLaBancaHastaElFinal) {
 
 // ---------------------------------------------------------------- a person at seat 4
 
-using plataforma::Ventana;
-
-void Clic(int x, int y) {
-  mesa().ventana.simulaRaton(Ventana::TipoRaton::Mover, x, y);
-  mesa().ventana.simulaRaton(Ventana::TipoRaton::Pulsar, x, y);
-  mesa().ventana.simulaRaton(Ventana::TipoRaton::Soltar, x, y);
-}
-
-// A press on a control of the table where the user sees it; a hidden one
-// is not there to be pressed.
-void PulsaEnMesa(const plataforma::Control& control) {
-  ASSERT_TRUE(control.visible());
-  Clic(control.x() + control.ancho() / 2, control.y() + control.alto() / 2);
-}
-
-void PulsaApostadora(int boton) {
-  const plataforma::Control& panel = mesa().Pic_Apostadora;
-  const plataforma::Control& b = apostadora().boton(boton);
-  ASSERT_TRUE(panel.visible() && b.visible()) << "botón " << boton;
-  Clic(panel.x() + b.x() + 20, panel.y() + b.y() + 10);
-}
-
-// A chip of denomination k from seat 4's pile.
-void PulsaFicha(int k) {
-  ASSERT_GT(Fichas[4][k], 0);
-  Clic(XFichas[4][k] + 12, YFichas[4][k] + 12);
-}
-
-// Seat 4's first card of the series shown, where no other card covers it.
-void PulsaPrimeraCarta() {
-  PosicionCarta(4, 1, NumCartas[4][SerieActual]);
-  Clic(CartaX + 8, CartaY + 70);
-}
-
 // Card `numero` comes `d` cards after the next one of the shoe: swapped
 // with one further on, so that the shoe keeps its six decks.
 void Amana(int d, int numero) {
@@ -236,42 +202,42 @@ TEST_F(PartidaBJ, UnaPersonaJuegaConClics) {
       // second, two 10s for the bank.
       MezclaBaraja();
       AmanaSerie({8, 10, 6, 8, 10, 3, 5, 2, 8, 10, 10});
-      PulsaFicha(4);
-      PulsaApostadora(kBotonApostar);
+      prueba::ClicEnFicha(4);
+      prueba::PulsaApostadora(kBotonApostar);
       visto.pasos.push_back("apuesta");
     } else if (Fase == 2 && turno && mano == 2) {
       // Seat 4 19, seat 1 20, the bank As and K.
       AmanaSerie({10, 10, 1, 9, 10, 13});
-      PulsaFicha(4);
-      PulsaApostadora(kBotonApostar);
+      prueba::ClicEnFicha(4);
+      prueba::PulsaApostadora(kBotonApostar);
     } else if (Fase == 2 && turno && mano == 3) {
       // A chip placed, then Continue: the computer bets instead.
-      PulsaFicha(1);
+      prueba::ClicEnFicha(1);
       EXPECT_EQ(Apuestas[4][1][2], 1);
     } else if (Fase == 4 && turno && mano == 1) {
       if (NumSeries[4] == 1 && AbrirPosible) {
-        PulsaPrimeraCarta();
+        prueba::ClicEnCarta(1);
         visto.pasos.push_back("abre");
       } else if (SerieEnJuego == 1 && DoblarPosible) {
-        PulsaEnMesa(mesa().Pic_BotDobSeg);
+        prueba::PulsaEnMesa(mesa().Pic_BotDobSeg);
         visto.pasos.push_back("dobla");
       } else if (SerieEnJuego == 2 && NumCartas[4][2] == 2) {
-        PulsaEnMesa(mesa().Pic_BotSuperior[1]);
+        prueba::PulsaEnMesa(mesa().Pic_BotSuperior[1]);
         visto.pasos.push_back("carta");
       } else if (SerieEnJuego == 2) {
-        PulsaEnMesa(mesa().Pic_BotLateral[1]);
+        prueba::PulsaEnMesa(mesa().Pic_BotLateral[1]);
         EXPECT_EQ(SerieActual, 1);
-        PulsaEnMesa(mesa().Pic_BotLateral[2]);
+        prueba::PulsaEnMesa(mesa().Pic_BotLateral[2]);
         EXPECT_EQ(SerieActual, 2);
-        PulsaEnMesa(mesa().Pic_BotSuperior[2]);
+        prueba::PulsaEnMesa(mesa().Pic_BotSuperior[2]);
         visto.pasos.push_back("servido");
       }
     } else if (Fase == 4 && turno && mano == 2) {
       if (SeguroPosible) {
-        PulsaEnMesa(mesa().Pic_BotDobSeg);
+        prueba::PulsaEnMesa(mesa().Pic_BotDobSeg);
         visto.pasos.push_back("seguro");
       } else {
-        PulsaEnMesa(mesa().Pic_BotSuperior[2]);
+        prueba::PulsaEnMesa(mesa().Pic_BotSuperior[2]);
       }
     } else if (Fase == 2 && JugadorActual == 1 && mano == 3) {
       visto.registroMano3 = FichasApostadas[4][1];
@@ -348,12 +314,12 @@ TEST_F(PartidaBJ, SalirTrasAbrirYDoblarYReanudar) {
     if (NumeroMano != 2 || JugadorActual != 4 || salio) return;
     if (Fase == 2) {
       AmanaSerie({8, 10, 6, 8, 10, 3, 5, 2});
-      PulsaFicha(4);
-      PulsaApostadora(kBotonApostar);
+      prueba::ClicEnFicha(4);
+      prueba::PulsaApostadora(kBotonApostar);
     } else if (Fase == 4 && NumSeries[4] == 1 && AbrirPosible) {
-      PulsaPrimeraCarta();
+      prueba::ClicEnCarta(1);
     } else if (Fase == 4 && SerieEnJuego == 1 && DoblarPosible) {
-      PulsaEnMesa(mesa().Pic_BotDobSeg);
+      prueba::PulsaEnMesa(mesa().Pic_BotDobSeg);
     } else if (Fase == 4 && SerieEnJuego == 2) {
       ASSERT_EQ(Apuestas[4][1][3], 10);
       for (int p = 0; p <= 4; ++p) fondosInicio[p] = RestoInicioMano[p];
@@ -417,24 +383,24 @@ TEST_F(PartidaBJ, EntradaQueNoCambiaNada) {
     if (JugadorActual != 4 || nueva) return;
     if (NumeroMano == 1 && Fase == 2 && !limiteProbado) {
       // The 50 reaches the maximum; one more unit is refused and changes nothing.
-      PulsaFicha(6);
+      prueba::ClicEnFicha(6);
       const Foto antes = FotoActual();
-      PulsaFicha(1);
+      prueba::ClicEnFicha(1);
       EXPECT_TRUE(FotoActual() == antes);
       EXPECT_EQ(Apuestas[4][1][2], 50);
       limiteProbado = true;
-      PulsaApostadora(kBotonApostar);
+      prueba::PulsaApostadora(kBotonApostar);
     } else if (Fase == 4 && !botonesProbados && !DoblarPosible && !SeguroPosible && !AbrirPosible) {
       // The double / insurance button is not shown: a click where it stands
       // asks for nothing and the wait goes on.
       ASSERT_FALSE(mesa().Pic_BotDobSeg.visible());
       const Foto antes = FotoActual();
       const SitioBotonMano sitio = SitioBotonDoblarSeguro(4);
-      Clic(sitio.x + 12, sitio.y + 12);
+      prueba::Clic(sitio.x + 12, sitio.y + 12);
       EXPECT_TRUE(FotoActual() == antes);
       EXPECT_TRUE(EsperandoUsuario);
       // Once the wait is over, Continue does nothing.
-      PulsaEnMesa(mesa().Pic_BotSuperior[2]);
+      prueba::PulsaEnMesa(mesa().Pic_BotSuperior[2]);
       const Foto servido = FotoActual();
       automatica::PulsaContinuar();
       EXPECT_TRUE(FotoActual() == servido);

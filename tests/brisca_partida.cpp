@@ -77,6 +77,12 @@ struct Configuracion {
   std::uint64_t semilla;
 };
 
+// "Parejas4_Semilla14": the seats and the seed, for the test's name.
+std::string NombreConfiguracion(const testing::TestParamInfo<Configuracion>& info) {
+  return std::string(info.param.parejas ? "Parejas" : "Jugadores") +
+         std::to_string(info.param.jugadores) + "_Semilla" + std::to_string(info.param.semilla);
+}
+
 class ManosBrisca : public PartidaBrisca, public testing::WithParamInterface<Configuracion> {};
 
 TEST_P(ManosBrisca, CadaBazaCuadra) {
@@ -117,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Asientos, ManosBrisca,
                                          Configuracion{2, false, 50, 121},
                                          Configuracion{3, false, 70, 22},
                                          Configuracion{4, false, 70, 23},
-                                         Configuracion{4, true, 70, 24}));
+                                         Configuracion{4, true, 70, 24}),
+                         NombreConfiguracion);
 
 // ---------------------------------------------------------------- whole games
 TEST_F(PartidaBrisca, PartidasEnterasHastaSuFinal) {

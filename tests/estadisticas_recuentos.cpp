@@ -1,14 +1,16 @@
-// The statistics pages against the tests' own counts: Tute pages at every
-// wait of whole computer games against a replay of the trick log, the Siete
-// y media odds against the unseen cards of seeded states (and a seeded
-// sample of next cards), and the Black Jack totals, card values, grids and
-// marks against every series and up card.
+// The statistics pages against the tests' own counts: the Tute, Brisca and
+// Cinquillo pages after every trick or vuelta of whole computer games against
+// a replay of the hand's log, the Siete y media odds against the unseen cards
+// of seeded states (and a seeded sample of next cards), and the Black Jack
+// totals, card values, grids and marks against every series and up card.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "state/Estado.h"
 #include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
+#include "state/Mano.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/EstadisPrueba.h"
 #include "tests/LienzoPrueba.h"
@@ -36,76 +39,214 @@ std::unique_ptr<prueba::PaginaAnotada> PaginaActual() {
   return p;
 }
 
-// ---------------------------------------------------------------- Tute, whole games
+// ---------------------------------------------------------------- Tute, Brisca and Cinquillo,
+// whole games
 
-// The page after every trick of computer-only Tute games, until 50 hands
-// have been played: one row per finished trick as the log has it, the grid naming
-// whoever played each card of the log, and "Imposible" exactly for the suits
-// nobody sang whose Caballo or Rey has gone.
-TEST(EstadisticasPartidas, TuteCadaBazaComoLaRegistraLaMano) {
+// The seats of a game of Tute or Brisca: the seats from 1 on that play, and
+// whether in pairs; a new one with each seed. Cinquillo is always four.
+struct Mesa {
+  int jugadores;
+  bool parejas;
+};
+constexpr Mesa kMesas[] = {{4, false}, {4, true}, {3, false}, {2, false}};
+
+std::string NombreDelJuego(const testing::TestParamInfo<int>& info) {
+  switch (info.param) {
+    case kJuegoTute:
+      return "Tute";
+    case kJuegoBrisca:
+      return "Brisca";
+    default:
+      return "Cinquillo";
+  }
+}
+
+// A suit and a card as the pages name them.
+std::string Palo(int palo) {
+  static const char* const kPalos[] = {"", "Oros", "Copas", "Espadas", "Bastos"};
+  return kPalos[palo];
+}
+std::string Carta(int palo, int numero) {
+  return NombreNumero[numero] + " de " + Palo(palo);
+}
+
+// The text on line y whose centre is at x, give or take a pixel, in colour
+// `color`; empty for none.
+std::string CentradoEn(const prueba::PaginaAnotada& p, int x, int y, plataforma::Color color) {
+  for (const prueba::Texto& t : p.EnLinea(y)) {
+    if (t.color == color && std::abs(t.x + t.ancho / 2.0 - x) <= 1) return t.texto;
+  }
+  return "";
+}
+
+class EstadisticasPartidas : public testing::TestWithParam<int> {};
+
+// The page after every trick (Tute, Brisca) or vuelta (Cinquillo) of
+// computer-only games, until 50 hands have been played: one row per trick or
+// vuelta as the log has it, each card in its place and colour; the grid
+// naming whoever played each card of the log; and "Imposible" exactly where
+// the test's own rule puts it.
+TEST_P(EstadisticasPartidas, CadaBazaOVueltaComoLaRegistraLaMano) {
+  const int codigo = GetParam();
+  const bool tute = codigo == kJuegoTute;
+  const bool cinquillo = codigo == kJuegoCinquillo;
   automatica::MesaAutomatica mesa{prueba::CarpetaNuevaDePrueba()};
+  prueba::PaginaAnotada p(0, 0);  // notes the texts and draws nothing
   int manos = 0;
   int paginas = 0;
   std::pair<int, bool> vista{0, false};  // the trick and hand state of the last page
-  for (std::uint64_t semilla = 1; manos < 50 && semilla <= 30; ++semilla) {
+  for (std::uint64_t semilla = 1; manos < 50 && semilla <= 40; ++semilla) {
+    const Mesa asientos = cinquillo ? Mesa{4, false} : kMesas[semilla % 4];
     automatica::Partida partida;
-    partida.codigo = kJuegoTute;
+    partida.codigo = codigo;
     partida.semilla = semilla;
-    partida.ajustes = [] { LimitePartida = 3; };
-    partida.enCadaEspera = [&paginas, &vista] {
-      // Once a trick: when a trick has been added to the log or the hand has ended.
+    partida.ajustes = [asientos] {
+      for (int s = 1; s <= 4; ++s) {
+        EstadoJugador[s] = s <= asientos.jugadores ? 1 : 2;
+        NivelJuego[s] = 30 * s - 20;
+        CaracterJugador[s] = 1 + s % 3;
+      }
+      NumJugadores = asientos.jugadores;
+      ModalidadJuego = asientos.parejas ? 2 : 1;
+      LimitePartida = 3;
+    };
+    partida.enCadaEspera = [&] {
+      // Once a trick or vuelta: when one has been added to the log or the
+      // hand has ended.
       if (NumeroBaza < 1 || std::pair{NumeroBaza, ManoEnCurso} == vista) return;
       vista = {NumeroBaza, ManoEnCurso};
       ++paginas;
-      const auto p = PaginaActual();
-      const int ultima = ManoEnCurso ? NumeroBaza - 1 : NumeroBaza;
-      // The rows.
-      for (int t = 1; t <= ultima; ++t) {
-        std::string fila = std::to_string(t);
-        for (int j = 1; j <= 4; ++j) {
-          if (Bazas[t][j][1] == 0) continue;
-          fila += "|" + NombreNumero[Bazas[t][j][2]] + " de " + NombrePalo(Bazas[t][j][1]);
-        }
-        fila += "|" + plataforma::Format(TantosBaza[t], "##0");
-        const std::string impresa = p->Linea(12 + 13 * t);
-        ASSERT_EQ(impresa.substr(0, fila.size()), fila) << t;
+      p.Borra();
+      ImprimeEstadis(p);
+      // A trick is listed once finished; a vuelta from its start.
+      const int ultima = ManoEnCurso && !cinquillo ? NumeroBaza - 1 : NumeroBaza;
+
+      // The heading: a column per seat in play, in seat order (Tute, Brisca)
+      // or in playing order from the starter (Cinquillo), the starter in red.
+      std::vector<int> orden;
+      for (int j = JugadorMano; cinquillo && orden.size() < 4; JugadorSiguiente(j)) {
+        orden.push_back(j);
       }
-      // The grid, from the log of the tricks played so far.
+      for (int j = 1; !cinquillo && j <= 4; ++j) {
+        if (EstadoJugador[j] == 1) orden.push_back(j);
+      }
+      for (std::size_t k = 1; k <= orden.size(); ++k) {
+        const int j = orden[k - 1];
+        const int x = cinquillo ? 135 * static_cast<int>(k) - 23 : 135 * static_cast<int>(k) - 43;
+        ASSERT_EQ(CentradoEn(p, x, 5, j == JugadorMano ? c::kRojo : c::kNegro), Nombres[j]) << k;
+      }
+
+      // The rows, from the log.
+      for (int t = 1; t <= ultima; ++t) {
+        const int y = 12 + 13 * t;
+        std::vector<std::tuple<int, std::string, plataforma::Color>> esperada;
+        if (cinquillo) {
+          ASSERT_NE(p.TerminaEn(36, y), nullptr) << t;
+          EXPECT_EQ(p.TerminaEn(36, y)->texto, std::to_string(t));
+          for (std::size_t k = 1; k <= orden.size(); ++k) {
+            const auto& jugada = Bazas[t][orden[k - 1]];
+            if (jugada[1] == 0) continue;  // a pass leaves its place empty
+            esperada.emplace_back(132 * static_cast<int>(k) - 70, Carta(jugada[1], jugada[2]),
+                                  c::kAzul);
+          }
+        } else {
+          ASSERT_NE(p.TerminaEn(26, y), nullptr) << t;
+          EXPECT_EQ(p.TerminaEn(26, y)->texto, std::to_string(t));
+          int x = 45;
+          std::vector<int> cantados;
+          for (int j = 1; j <= 4; ++j) {
+            if (Bazas[t][j][4] != 0) cantados.push_back(Bazas[t][j][4]);
+            if (Bazas[t][j][1] == 0) continue;
+            esperada.emplace_back(x, Carta(Bazas[t][j][1], Bazas[t][j][2]),
+                                  Bazas[t][j][3] != 0 ? c::kAzul : c::kGris);
+            x += 135;
+          }
+          const int tantos = x - 135 + 155;
+          ASSERT_NE(p.TerminaEn(tantos, y), nullptr) << t;
+          EXPECT_EQ(p.TerminaEn(tantos, y)->texto, plataforma::Format(TantosBaza[t], "##0"));
+          if (!cantados.empty()) {
+            const std::string cante =
+                ModalidadJuego == 2 && cantados.size() >= 2
+                    ? Palo(cantados[0]) + " y " + Palo(cantados[1])
+                    : (cantados[0] == PaloTriunfo ? "Cuarenta en " : "Veinte en ") +
+                          Palo(cantados[0]);
+            esperada.emplace_back(tantos + 16, cante, c::kAzul);
+          }
+        }
+        std::vector<std::tuple<int, std::string, plataforma::Color>> impresa;
+        for (const prueba::Texto& texto : p.EnLinea(y)) {
+          if (texto.color != c::kRojoOscuro)
+            impresa.emplace_back(texto.x, texto.texto, texto.color);
+        }
+        ASSERT_EQ(impresa, esperada) << "fila " << t;
+      }
+
+      // The grid, from the log of the tricks or vueltas played so far.
       Tabla<int, 5, 14> jugadas{};
       for (int t = 1; t <= NumeroBaza; ++t) {
         for (int j = 1; j <= 4; ++j) {
           if (Bazas[t][j][1] != 0) jugadas[Bazas[t][j][1]][Bazas[t][j][2]] = j;
         }
       }
-      const int arriba = 12 + 13 * std::max(ultima, 0) + 32;
-      int y = arriba + 1;
-      for (int numero = 1; numero <= 12; ++numero) {
+      int y = 12 + 13 * std::max(ultima, 0) + 32 + 1;
+      int filas = 0;
+      for (int n = 1; n <= 12; ++n) {
+        const int numero = cinquillo ? 13 - n : n;  // Cinquillo from the Rey down
         if (!NumeroEnBaraja[numero]) continue;
+        ++filas;
         y += 13;
+        const prueba::Texto* nombre = p.Busca(NombreNumero[numero], 17);
+        ASSERT_NE(nombre, nullptr) << numero;
+        ASSERT_EQ(nombre->y, y) << numero;
         for (int palo = 1; palo <= 4; ++palo) {
-          std::string celda;  // the name in the cell, empty for none
-          for (const prueba::Texto& t : p->EnLinea(y)) {
-            if (t.color == c::kRojoOscuro &&
-                std::abs(t.x + t.ancho / 2.0 - (73 * palo + 39)) <= 1) {
-              celda = t.texto;
-            }
-          }
           const int quien = jugadas[palo][numero];
-          ASSERT_EQ(celda, quien == 0 ? std::string() : Nombres[quien]) << palo << "/" << numero;
+          ASSERT_EQ(CentradoEn(p, 73 * palo + 39, y, c::kRojoOscuro),
+                    quien == 0 ? std::string() : Nombres[quien])
+              << palo << "/" << numero;
         }
       }
-      // The cantes' row.
+      // Ten numbers of each suit, but for the 2 with three players.
+      ASSERT_EQ(filas, NumJugadores == 3 && !cinquillo ? 9 : 10);
+      ASSERT_EQ(p.Busca(NombreNumero[2], 17) != nullptr, filas == 10);
+
+      // "Imposible": in Tute, in the cantes' row for each suit nobody sang whose
+      // Caballo or Rey has been played, and a line for each Tute out of
+      // reach; nowhere in the other games.
+      int imposibles = 0;
+      for (const prueba::Texto& t : p.textos) {
+        imposibles += t.texto.find("Imposible") != std::string::npos ? 1 : 0;
+      }
+      if (!tute) {
+        ASSERT_EQ(imposibles, 0);
+        return;
+      }
       y += 16;
+      int esperados = 0;
       for (int palo = 1; palo <= 4; ++palo) {
-        bool imposible = false;
-        for (const prueba::Texto& t : p->EnLinea(y)) {
-          imposible = imposible || (t.texto == "Imposible" &&
-                                    std::abs(t.x + t.ancho / 2.0 - (73 * palo + 39)) <= 1);
-        }
-        const bool esperado =
+        const bool imposible =
             Cantado[palo] == 0 && (jugadas[palo][11] != 0 || jugadas[palo][12] != 0);
-        ASSERT_EQ(imposible, esperado) << palo;
+        esperados += imposible ? 1 : 0;
+        ASSERT_EQ(CentradoEn(p, 73 * palo + 39, y, c::kRojo), imposible ? "Imposible" : "") << palo;
       }
+      std::set<int> cantores;
+      for (int palo = 1; palo <= 4; ++palo) {
+        if (Cantado[palo] != 0) cantores.insert(Cantado[palo]);
+      }
+      const bool pocasCartas =
+          JugadorActual < 1 || JugadorActual > 4 || NumCartas[JugadorActual][1] < 4;
+      y += 5;
+      for (const auto& [numero, texto] : {std::pair{11, "Imposible conseguir Tute de Caballos"},
+                                          std::pair{12, "Imposible conseguir Tute de Reyes"}}) {
+        bool jugado = false;
+        for (int palo = 1; palo <= 4; ++palo) jugado = jugado || jugadas[palo][numero] != 0;
+        if (!jugado && !pocasCartas && cantores.size() < 2) continue;
+        y += 13;
+        ++esperados;
+        const prueba::Texto* linea = p.Busca(texto, 82);
+        ASSERT_NE(linea, nullptr) << texto;
+        ASSERT_EQ(linea->y, y) << texto;
+      }
+      ASSERT_EQ(imposibles, esperados);
     };
     const automatica::Resultado r = automatica::JuegaPartida(partida);
     EXPECT_TRUE(r.terminada) << semilla;
@@ -114,6 +255,10 @@ TEST(EstadisticasPartidas, TuteCadaBazaComoLaRegistraLaMano) {
   EXPECT_GE(manos, 50);
   EXPECT_GT(paginas, 50 * 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Juegos, EstadisticasPartidas,
+                         testing::Values(kJuegoTute, kJuegoBrisca, kJuegoCinquillo),
+                         NombreDelJuego);
 
 // ---------------------------------------------------------------- Siete y media
 
@@ -336,6 +481,7 @@ TEST_F(EstadisticasBlackJack, TotalesYValoresDeTodasLasSeries) {
   JugadorActual = 2;
   Pon(2, 1, {{1, 2}, {1, 3}});
   const int asientos[] = {3, 4, 1};
+  prueba::PaginaAnotada p(0, 0);  // notes the texts and draws nothing
   for (std::size_t i = 0; i < series.size(); i += 12) {
     std::vector<std::string> esperadas;
     for (std::size_t k = 0; k < 12; ++k) {
@@ -363,14 +509,63 @@ TEST_F(EstadisticasBlackJack, TotalesYValoresDeTodasLasSeries) {
       }
       esperadas.push_back(linea + "|)");
     }
-    const auto p = PaginaActual();
+    p.Borra();
+    ImprimeEstadis(p);
     // Seats 3, 4 and 1 in turn, four lines each, then the banker.
     int y = 10;
     for (std::size_t k = 0; k < 12; ++k) {
       y += (k % 4 == 0 ? 5 : 0) + 13;
-      ASSERT_EQ(p->Linea(y), esperadas[k]) << i + k;
+      ASSERT_EQ(p.Linea(y), esperadas[k]) << i + k;
     }
   }
+}
+
+// Every series of two to five cards in every order, as the page's lines
+// describe it: the total as the test counts it (one As worth 11 while the
+// total stays at 21 or less), "BJ" only for two cards making 21 in a seat's
+// only series, the series past 21 marked, and 11 shown on the first As
+// alone when an As counts 11. The cards worth 10 take the four numbers in
+// turn.
+TEST_F(EstadisticasBlackJack, CadaSerieDeDosACincoCartasEnTodoOrden) {
+  int series = 0;
+  int diez = 0;
+  for (int largo = 2; largo <= 5; ++largo) {
+    std::vector<int> serie(static_cast<std::size_t>(largo), 1);
+    for (bool mas = true; mas; ++series) {
+      int total = 0;
+      bool as = false;
+      for (int n = 0; n < largo; ++n) {
+        const int v = serie[static_cast<std::size_t>(n)];
+        Cartas[3][1][n + 1][kCampoPalo] = 1 + n % 4;
+        Cartas[3][1][n + 1][kCampoNumero] = v == 10 ? 10 + diez++ % 4 : v;
+        total += v;
+        as = as || v == 1;
+      }
+      NumCartas[3][1] = largo;
+      NumSeries[3] = 1 + series % 2;
+      const bool blanda = as && total <= 11;
+      const bool natural = largo == 2 && blanda && total == 11 && NumSeries[3] == 1;
+      std::vector<std::string> valores;
+      bool once = blanda;
+      for (const int v : serie) {
+        valores.push_back(v == 1 && once ? "11" : std::to_string(v));
+        once = once && v != 1;
+      }
+
+      const SerieEstadisBj descrita = DescribeSerieBj(3, 1);
+      ASSERT_EQ(descrita.total, natural ? "BJ" : std::to_string(blanda ? total + 10 : total))
+          << ::testing::PrintToString(serie);
+      ASSERT_EQ(descrita.pasada, total > 21) << ::testing::PrintToString(serie);
+      ASSERT_EQ(descrita.valores, valores) << ::testing::PrintToString(serie);
+
+      // The next series: the values counted up like the digits of a number.
+      std::size_t i = 0;
+      while (i < serie.size() && serie[i] == 10) serie[i++] = 1;
+      mas = i < serie.size();
+      if (mas) ++serie[i];
+    }
+  }
+  EXPECT_EQ(series, 100 + 1000 + 10000 + 100000);
 }
 
 // The marks for every total against every up card, and the letters of the

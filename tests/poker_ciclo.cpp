@@ -19,6 +19,7 @@
 #include "state/Dinero.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
+#include "tests/ClicsMesa.h"
 #include "tests/PartidaPrueba.h"
 
 namespace {
@@ -201,38 +202,6 @@ TEST_F(CicloPoker, UnaPartidaNuevaEnElTurnoDeUnOrdenadorNoLeDejaApostar) {
   EXPECT_EQ(apuestasAlVolver, apuestasAlPedir);
 }
 
-// A click on seat 4's chip pile of denomination k.
-void ClicEnFicha(int k) {
-  const int dx = DesplazamientoFichaX(4, Fichas[4][k]);
-  const int dy = DesplazamientoFichaY(4, Fichas[4][k]);
-  const int x = XFichas[4][k] + std::min(dx, 0) + 16;
-  const int y = YFichas[4][k] + std::min(dy, 0) + 16;
-  using Tipo = plataforma::Ventana::TipoRaton;
-  for (Tipo tipo : {Tipo::Mover, Tipo::Pulsar, Tipo::Soltar})
-    mesa().ventana.simulaRaton(tipo, x, y);
-}
-
-// A click on a bet-panel button where the user sees it.
-void ClicEnPanel(int boton) {
-  const plataforma::Control& panel = mesa().Pic_Apostadora;
-  const plataforma::Control& b = apostadora().boton(boton);
-  ASSERT_TRUE(panel.visible() && b.visible()) << TextoBotonApuesta[boton];
-  const int x = panel.x() + b.x() + 20;
-  const int y = panel.y() + b.y() + 10;
-  using Tipo = plataforma::Ventana::TipoRaton;
-  for (Tipo tipo : {Tipo::Pulsar, Tipo::Soltar}) mesa().ventana.simulaRaton(tipo, x, y);
-}
-
-// A click on card k of seat 4.
-void ClicEnCarta(int k) {
-  PosicionCarta(4, k, NumCartas[4][1]);
-  const int x = CartaX + 8;
-  const int y = CartaY + 70;
-  using Tipo = plataforma::Ventana::TipoRaton;
-  for (Tipo tipo : {Tipo::Mover, Tipo::Pulsar, Tipo::Soltar})
-    mesa().ventana.simulaRaton(tipo, x, y);
-}
-
 int Avisos(const std::vector<prueba::Aviso>& avisos, const std::string& titulo) {
   int n = 0;
   for (const auto& a : avisos) n += a.titulo == titulo ? 1 : 0;
@@ -270,7 +239,7 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
           if (ApuestaAIgualar == 0 && Fase == 3 && !CumpleLeyApertura()) {
             // A chip against the opening law is refused.
             const int antes = Avisos(avisos, "Ley de apertura");
-            ClicEnFicha(1);
+            prueba::ClicEnFicha(1);
             leyes += Avisos(avisos, "Ley de apertura") - antes;
             EXPECT_EQ(ApuestaEnCurso, 0);
             return;
@@ -282,14 +251,14 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
               if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
                 continue;
               const int antes = Avisos(avisos, "Límite sobrepasado");
-              ClicEnFicha(k);
+              prueba::ClicEnFicha(k);
               rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
               EXPECT_EQ(ApuestaEnCurso, 0);
               break;
             }
-            ClicEnPanel(kBotonIgualar);
+            prueba::PulsaApostadora(kBotonIgualar);
             EXPECT_EQ(Apuestas[4][1][Fase], ApuestaAIgualar);
-            ClicEnPanel(kBotonApostar);
+            prueba::PulsaApostadora(kBotonApostar);
             EXPECT_FALSE(EsperandoUsuario);
             ++igualadas;
             return;
@@ -301,7 +270,7 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
             for (int clic = 0; clic < 2; ++clic) {
               const int k = Fichas[4][1] > 0 ? 1 : 2;
               puesto += ValorFicha[k];
-              ClicEnFicha(k);
+              prueba::ClicEnFicha(k);
             }
             EXPECT_EQ(ApuestaEnCurso, puesto);
             // A chip that would take the stake past the hand's maximum.
@@ -309,12 +278,12 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
               if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
                 continue;
               const int antes = Avisos(avisos, "Límite sobrepasado");
-              ClicEnFicha(k);
+              prueba::ClicEnFicha(k);
               rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
               EXPECT_EQ(ApuestaEnCurso, puesto);
               break;
             }
-            ClicEnPanel(kBotonApostar);
+            prueba::PulsaApostadora(kBotonApostar);
             EXPECT_FALSE(EsperandoUsuario);
             ++apuestas;
           }
@@ -322,8 +291,8 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
         }
         if (Fase == 4 && EligiendoCartas) {
           // Two cards marked; the Continue button then discards them.
-          ClicEnCarta(1);
-          ClicEnCarta(2);
+          prueba::ClicEnCarta(1);
+          prueba::ClicEnCarta(2);
           EXPECT_EQ(TextoBotonContinuar().linea1, "Descartar");
           EXPECT_EQ(TextoBotonContinuar().linea2, "elegidas");
           ++descartes;

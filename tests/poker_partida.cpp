@@ -187,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{{2, 1, 1, 5, 14, 40, 25, false}, 5}, Caso{{4, 6, 1, 5, 14, 40, 25, false}, 6},
         Caso{{3, 4, 2, 0, 1, 20, 20, false}, 7}, Caso{{3, 2, 3, 5, 14, 40, 40, false}, 8},
         Caso{{2, 3, 2, 5, 13, 30, 20, false}, 9}, Caso{{4, 1, 1, 5, 14, 40, 25, true}, 10},
-        Caso{{3, 5, 1, 5, 5, 40, 100, false}, 11}, Caso{{4, 1, 1, 5, 14, 50, 995, false}, 12}));
+        Caso{{3, 5, 1, 5, 5, 40, 100, false}, 11}, Caso{{4, 1, 1, 5, 14, 50, 995, false}, 12}),
+    [](const testing::TestParamInfo<Caso>& caso) {
+      return "Semilla" + std::to_string(caso.param.semilla);
+    });
 
 // Under an opening law many hands end without bets and leave their stakes
 // in the pot. Those are not the next hand's stake: every hand the seats ante

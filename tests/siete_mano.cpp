@@ -13,7 +13,6 @@
 #include "betting/JuegaSiete.h"
 #include "betting/ManoApuestas.h"
 #include "betting/RepartoFichas.h"
-#include "platform/Ventana.h"
 #include "shell/FicherosConfiguracion.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
@@ -25,54 +24,29 @@
 #include "table/Mesa.h"
 #include "table/Nombres.h"
 #include "tests/CarpetaPrueba.h"
+#include "tests/ClicsMesa.h"
 #include "tests/MesaPrueba.h"
 #include "tests/automatica/PartidaAutomatica.h"
 
 namespace {
 
-using plataforma::Ventana;
-
-void Mueve(int x, int y) {
-  mesa().ventana.simulaRaton(Ventana::TipoRaton::Mover, x, y);
-}
-void Clic(int x, int y) {
-  Mueve(x, y);
-  mesa().ventana.simulaRaton(Ventana::TipoRaton::Pulsar, x, y);
-  mesa().ventana.simulaRaton(Ventana::TipoRaton::Soltar, x, y);
-}
-// A press on a control of the table, or a bet-panel button.
-void Pulsa(const plataforma::Control& control) {
-  Clic(control.x() + control.ancho() / 2, control.y() + control.alto() / 2);
-}
-void PulsaApostadora(int boton) {
-  const plataforma::Control& panel = mesa().Pic_Apostadora;
-  const plataforma::Control& b = apostadora().boton(boton);
-  ASSERT_TRUE(panel.visible() && b.visible()) << "botón " << boton;
-  Clic(panel.x() + b.x() + 20, panel.y() + b.y() + 10);
-}
-// A click on the middle of seat 4's smallest pile of chips worth at least
-// `valor`; the chip's value, 0 when it holds none.
+// A click on seat 4's smallest pile of chips worth at least `valor`; the
+// chip's value, 0 when it holds none.
 int ClicEnFichas(int valor) {
   for (int k = 1; k <= 6; ++k) {
     if (Fichas[4][k] <= 0 || ValorFicha[k] < valor) continue;
-    const int dx = DesplazamientoFichaX(4, Fichas[4][k]);
-    const int dy = DesplazamientoFichaY(4, Fichas[4][k]);
-    Clic(XFichas[4][k] + dx / 2 + 16, YFichas[4][k] + dy / 2 + 16);
+    prueba::ClicEnFicha(k);
     return ValorFicha[k];
   }
   return 0;
 }
-// A click on seat 4's card k, where no later card covers it.
+// The pointer's name over seat 4's card k, where no later card covers it.
 std::string CursorSobreCarta(int k) {
   const prueba::Punto punto = prueba::EnCarta(4, k);
-  Mueve(punto.x, punto.y);
+  prueba::Mueve(punto.x, punto.y);
   std::string nombre;
   mesa().ventana.punteroEn(punto.x, punto.y, &nombre);
   return nombre;
-}
-void ClicEnCarta(int k) {
-  const prueba::Punto punto = prueba::EnCarta(4, k);
-  Clic(punto.x, punto.y);
 }
 
 // Series 1 of seat 4 holds these numbers, the first face down.
@@ -156,18 +130,18 @@ TEST_F(ManoSiete, ApuestaCartaYCantoConElRaton) {
       CambioCuatroPosible = false;
       const int ficha = ClicEnFichas(1);
       visto.push_back("apuesta " + std::to_string(ApuestaTotal(4, 1) == ficha ? 1 : 0));
-      PulsaApostadora(kBotonApostar);
+      prueba::PulsaApostadora(kBotonApostar);
       return;
     }
     if (NumCartas[4][1] == 1) {
       visto.push_back(std::string("botones ") + (mesa().Pic_BotSuperior[1].visible() ? "C" : "") +
                       (mesa().Pic_BotSuperior[2].visible() ? "S" : ""));
-      Pulsa(mesa().Pic_BotSuperior[1]);
+      prueba::PulsaEnMesa(mesa().Pic_BotSuperior[1]);
       return;
     }
     // The Sota came face up beside the face-down Siete: turning it up sings.
     visto.push_back("cursor " + CursorSobreCarta(1));
-    ClicEnCarta(1);
+    prueba::ClicEnCarta(1);
     visto.push_back(EsperandoUsuario ? "sigue esperando" : "espera terminada");
   });
   EXPECT_FALSE(r.abandonada);
@@ -186,10 +160,10 @@ TEST_F(ManoSiete, CartaPedidaEnUnaSieteYMediaVistaNoSeSirve) {
       MazoDe(1);
       CambioCuatroPosible = false;
       ClicEnFichas(1);
-      PulsaApostadora(kBotonApostar);
+      prueba::PulsaApostadora(kBotonApostar);
       return;
     }
-    Pulsa(mesa().Pic_BotSuperior[1]);
+    prueba::PulsaEnMesa(mesa().Pic_BotSuperior[1]);
   });
   EXPECT_FALSE(r.abandonada);
   EXPECT_EQ(NumCartas[4][1], 2) << "no card after a shown seven and a half";
@@ -205,34 +179,34 @@ TEST_F(ManoSiete, CuatroCambiadoDosFigurasAbiertasYLasFlechas) {
       CambioCuatroPosible = OfreceCambioCuatro(4);
       restantes = CartasRestantes;
       visto.push_back("cursor " + CursorSobreCarta(1));
-      ClicEnCarta(1);
+      prueba::ClicEnCarta(1);
       visto.push_back("nueva " + std::to_string(Cartas[4][1][1][kCampoNumero]) +
                       (CambioCuatroPosible ? " ofrecido" : " cerrado"));
       EXPECT_EQ(CartasRestantes, restantes);
       ClicEnFichas(1);
-      PulsaApostadora(kBotonApostar);
+      prueba::PulsaApostadora(kBotonApostar);
       return;
     }
     if (RondaApuestas) {
       // Series 2: the arrows hide the panel on series 1 and bring it back.
-      Pulsa(mesa().Pic_BotLateral[1]);
+      prueba::PulsaEnMesa(mesa().Pic_BotLateral[1]);
       visto.push_back(std::string("panel ") + (mesa().Pic_Apostadora.visible() ? "si" : "no"));
-      Pulsa(mesa().Pic_BotLateral[2]);
+      prueba::PulsaEnMesa(mesa().Pic_BotLateral[2]);
       visto.push_back(std::string("panel ") + (mesa().Pic_Apostadora.visible() ? "si" : "no"));
       ClicEnFichas(1);
-      PulsaApostadora(kBotonApostar);
+      prueba::PulsaApostadora(kBotonApostar);
       return;
     }
     if (SerieEnJuego == 1 && NumCartas[4][1] == 1 && NumSeries[4] == 1) {
-      Pulsa(mesa().Pic_BotSuperior[1]);
+      prueba::PulsaEnMesa(mesa().Pic_BotSuperior[1]);
       return;
     }
     if (SerieEnJuego == 1 && NumSeries[4] == 1) {
       visto.push_back("cursor " + CursorSobreCarta(2));
-      ClicEnCarta(2);
+      prueba::ClicEnCarta(2);
       visto.push_back("series " + std::to_string(NumSeries[4]));
     }
-    Pulsa(mesa().Pic_BotSuperior[2]);
+    prueba::PulsaEnMesa(mesa().Pic_BotSuperior[2]);
   });
   EXPECT_FALSE(r.abandonada);
   EXPECT_EQ(visto, (std::vector<std::string>{"cursor Cambiar", "nueva 10 cerrado", "cursor Abrirse",
@@ -249,7 +223,7 @@ TEST_F(ManoSiete, FichaPorEncimaDeLaBancaSeRechazaSinCambiarNada) {
     EXPECT_EQ(ApuestaTotal(4, 1), 0);
     EXPECT_EQ(ValorFichas(4), fondos);
     // A click on nothing, and the panel's finish while nothing is placed.
-    Clic(CentroMesaX, CentroMesaY);
+    prueba::Clic(CentroMesaX, CentroMesaY);
     EXPECT_TRUE(EsperandoUsuario);
     EXPECT_EQ(ValorFichas(4), fondos);
     PartidaEnCurso = false;

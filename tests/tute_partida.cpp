@@ -118,6 +118,12 @@ struct Configuracion {
   std::uint64_t semilla;
 };
 
+// "Parejas4_Semilla14": the seats and the seed, for the test's name.
+std::string NombreConfiguracion(const testing::TestParamInfo<Configuracion>& info) {
+  return std::string(info.param.parejas ? "Parejas" : "Jugadores") +
+         std::to_string(info.param.jugadores) + "_Semilla" + std::to_string(info.param.semilla);
+}
+
 class ManosTute : public PartidaTute, public testing::WithParamInterface<Configuracion> {};
 
 TEST_P(ManosTute, CadaBazaCuadra) {
@@ -172,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Asientos, ManosTute,
                          testing::Values(Configuracion{2, false, 100, 11},
                                          Configuracion{3, false, 70, 12},
                                          Configuracion{4, false, 70, 13},
-                                         Configuracion{4, true, 70, 14}));
+                                         Configuracion{4, true, 70, 14}),
+                         NombreConfiguracion);
 
 // ---------------------------------------------------------------- whole games
 TEST_F(PartidaTute, PartidasEnterasHastaSuFinal) {

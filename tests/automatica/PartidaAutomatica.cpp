@@ -13,6 +13,7 @@
 #include "shell/Conductores.h"
 #include "shell/FicherosConfiguracion.h"
 #include "shell/Partida.h"
+#include "shell/Tutor.h"
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
@@ -106,6 +107,7 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
   plataforma::PonRelojDePrueba([] { return ++vivo->reloj; });
   PonAlEsperarUsuario(AlEsperar);
   ConectaCicloDeVida();
+  ConectaTutor();
   ConectaBotonera();
   Sonido = false;
   AvisoInicial = false;
