@@ -43,7 +43,11 @@ std::uint32_t Combina(std::uint32_t destino, std::uint32_t origen, Operacion op)
 
 // One row of a raster copy: the operation chosen once per row rather than
 // per pixel, so that each loop is plain enough to run several pixels at a
-// time (the cards and chips of every flight and redraw go through here).
+// time (the cards and chips of every flight and redraw go through here),
+// eight at a time on processors that can.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void CombinaFila(std::uint32_t* destino, const std::uint32_t* origen, int ancho, Operacion op) {
   switch (op) {
     case Operacion::Copia:
