@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -39,6 +40,20 @@ inline std::string TextoTute(int palo, int numero) {
   std::string n = numero == 10 ? "S" : numero == 11 ? "C" : numero == 12 ? "R" : "";
   if (n.empty()) n = numero == 1 ? "A" : std::to_string(numero);
   return n + palos.substr(static_cast<std::size_t>(palo), 1);
+}
+
+// A run of whole hands of a trick game: its seats, how many hands, its seed.
+struct ManosDeBazas {
+  int jugadores;
+  bool parejas;
+  int manos;
+  std::uint64_t semilla;
+};
+
+// "Parejas4_Semilla14": the seats and the seed, for the test's name.
+inline std::string NombreManosDeBazas(const testing::TestParamInfo<ManosDeBazas>& info) {
+  return std::string(info.param.parejas ? "Parejas" : "Jugadores") +
+         std::to_string(info.param.jugadores) + "_Semilla" + std::to_string(info.param.semilla);
 }
 
 // Every card of the deck in exactly one place. Tute and Brisca: the hands,

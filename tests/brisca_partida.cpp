@@ -70,23 +70,11 @@ void CompruebaRegistro(int mano) {
   EXPECT_EQ(tantos, 120) << "mano " << mano;
 }
 
-struct Configuracion {
-  int jugadores;
-  bool parejas;
-  int manos;
-  std::uint64_t semilla;
-};
-
-// "Parejas4_Semilla14": the seats and the seed, for the test's name.
-std::string NombreConfiguracion(const testing::TestParamInfo<Configuracion>& info) {
-  return std::string(info.param.parejas ? "Parejas" : "Jugadores") +
-         std::to_string(info.param.jugadores) + "_Semilla" + std::to_string(info.param.semilla);
-}
-
-class ManosBrisca : public PartidaBrisca, public testing::WithParamInterface<Configuracion> {};
+class ManosBrisca : public PartidaBrisca,
+                    public testing::WithParamInterface<prueba::ManosDeBazas> {};
 
 TEST_P(ManosBrisca, CadaBazaCuadra) {
-  const Configuracion conf = GetParam();
+  const prueba::ManosDeBazas conf = GetParam();
   int manosJugadas = 0;
   int cambios = 0;
   int mano = 0, muestra = 0;
@@ -119,12 +107,12 @@ TEST_P(ManosBrisca, CadaBazaCuadra) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Asientos, ManosBrisca,
-                         testing::Values(Configuracion{2, false, 50, 21},
-                                         Configuracion{2, false, 50, 121},
-                                         Configuracion{3, false, 70, 22},
-                                         Configuracion{4, false, 70, 23},
-                                         Configuracion{4, true, 70, 24}),
-                         NombreConfiguracion);
+                         testing::Values(prueba::ManosDeBazas{2, false, 50, 21},
+                                         prueba::ManosDeBazas{2, false, 50, 121},
+                                         prueba::ManosDeBazas{3, false, 70, 22},
+                                         prueba::ManosDeBazas{4, false, 70, 23},
+                                         prueba::ManosDeBazas{4, true, 70, 24}),
+                         prueba::NombreManosDeBazas);
 
 // ---------------------------------------------------------------- whole games
 TEST_F(PartidaBrisca, PartidasEnterasHastaSuFinal) {

@@ -111,23 +111,10 @@ testing::AssertionResult JugadaLegal(const Turno& t, NaipeBaza jugada) {
                                      << prueba::TextoTute(jugada.palo, jugada.numero);
 }
 
-struct Configuracion {
-  int jugadores;
-  bool parejas;
-  int manos;
-  std::uint64_t semilla;
-};
-
-// "Parejas4_Semilla14": the seats and the seed, for the test's name.
-std::string NombreConfiguracion(const testing::TestParamInfo<Configuracion>& info) {
-  return std::string(info.param.parejas ? "Parejas" : "Jugadores") +
-         std::to_string(info.param.jugadores) + "_Semilla" + std::to_string(info.param.semilla);
-}
-
-class ManosTute : public PartidaTute, public testing::WithParamInterface<Configuracion> {};
+class ManosTute : public PartidaTute, public testing::WithParamInterface<prueba::ManosDeBazas> {};
 
 TEST_P(ManosTute, CadaBazaCuadra) {
-  const Configuracion conf = GetParam();
+  const prueba::ManosDeBazas conf = GetParam();
   std::vector<Turno> turnos;
   int manosJugadas = 0;
   int comprobadas = 0;
@@ -175,11 +162,11 @@ TEST_P(ManosTute, CadaBazaCuadra) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Asientos, ManosTute,
-                         testing::Values(Configuracion{2, false, 100, 11},
-                                         Configuracion{3, false, 70, 12},
-                                         Configuracion{4, false, 70, 13},
-                                         Configuracion{4, true, 70, 14}),
-                         NombreConfiguracion);
+                         testing::Values(prueba::ManosDeBazas{2, false, 100, 11},
+                                         prueba::ManosDeBazas{3, false, 70, 12},
+                                         prueba::ManosDeBazas{4, false, 70, 13},
+                                         prueba::ManosDeBazas{4, true, 70, 14}),
+                         prueba::NombreManosDeBazas);
 
 // ---------------------------------------------------------------- whole games
 TEST_F(PartidaTute, PartidasEnterasHastaSuFinal) {
