@@ -20,8 +20,10 @@
 #include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Mensajes.h"
+#include "table/Mesa.h"
 #include "tests/MesaPrueba.h"
 #include "tricks/Bazas.h"
+#include "tricks/PartidaBazas.h"
 
 namespace prueba {
 
@@ -99,6 +101,23 @@ inline testing::AssertionResult CadaCartaEnUnSitio() {
   if (fallos.empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure()
          << "mano " << NumeroMano << " baza " << NumeroBaza << ": " << fallos;
+}
+
+// The information window at a wait of a trick game whose seat 4 is the
+// user's: at the user's turn it shows the hint drawn for that turn, or
+// nothing; once the user's card is down it stays hidden, through the other
+// seats' turns and the hand's end. `mostradas` counts the user's turns that
+// showed a hint.
+inline testing::AssertionResult SugerenciaEnLaEspera(int (*Sugerencia)(float, int),
+                                                     int& mostradas) {
+  const bool visible = mesa().Pic_Sugerencia.visible();
+  const bool turnoUsuario = ManoEnCurso && JugadorActual == 4;
+  const bool esperada = turnoUsuario && Sugerencia(Azar, NumeroCambio) != kSinSugerencia;
+  if (visible && turnoUsuario) ++mostradas;
+  if (visible == esperada) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "mano " << NumeroMano << " baza " << NumeroBaza << " asiento " << JugadorActual
+         << (visible ? ": sugerencia a la vista" : ": sin sugerencia");
 }
 
 // Series 1 of the seat holds exactly these cards, face up, in this order.

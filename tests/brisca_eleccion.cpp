@@ -203,6 +203,37 @@ TEST_F(EleccionBrisca, UltimoConLaBazaDelCompanero) {
   }
 }
 
+TEST_F(EleccionBrisca, ElConservadorFlojoUltimoAunRevisaSusCartas) {
+  // Pairs, seat 4 last, trumps Bastos under an As; a weak Conservador holds
+  // the 2 of trumps, the Caballo of Copas and the Rey of Espadas. Its dearest
+  // card that wins is the 2 of trumps, the cheapest entry, so the scan still
+  // has its say: it gives the Caballo to a partner's trick and trumps a
+  // rival's.
+  struct Caso {
+    const char* baza[3];  // seats 1, 2 and 3, seat 1 leading
+    const char* elegida;
+  };
+  const Caso casos[] = {
+      {{"4O", "CO", "5C"}, "CC"},  // the partner's Caballo holds the trick
+      {{"4O", "5O", "CO"}, "2B"},  // a rival's Caballo holds it
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.elegida);
+    Prepara(4, true);
+    PaloTriunfo = 4;
+    NumeroMuestra = 1;
+    CartasRestantes = 20;
+    NivelJuego[4] = 50;
+    CaracterJugador[4] = 1;
+    DaMano(4, "2B CC RE");
+    Turno(4, 1, {caso.baza[0], caso.baza[1], caso.baza[2]});
+    Azar = 0.1F;
+    EligeCartaBrisca();
+    EXPECT_EQ(Lista(4), "2B CC RE");
+    EXPECT_EQ(Elegida(4), caso.elegida);
+  }
+}
+
 TEST_F(EleccionBrisca, LosNivelesAltosLeenLasManos) {
   // Pairs, seat 4 last, its partner's 6 holds the trick; seat 4 can beat it
   // with the 7 or the Rey.
@@ -214,7 +245,8 @@ TEST_F(EleccionBrisca, LosNivelesAltosLeenLasManos) {
     const char* elegida;
   };
   const Caso casos[] = {
-      // Nine turns in ten the cheapest card that beats the partner's.
+      // Nine turns in ten the cheapest card that beats the partner's. The 7
+      // is the first entry too: a pick of the reading stands without the scan.
       {100, 2, 10, 0.5F, "7C"},
       {96, 3, 10, 0.95F, "7C"},
       {100, 1, 0, 0.5F, "7C"},  // a Conservador only once the talon is spent

@@ -2,7 +2,8 @@
 // turn each card is in exactly one place, the exchange keeps to its rules,
 // every hand's points add up to 120 and its record has no counts; games
 // reach their end and their history record; the user's clicks play the card
-// clicked and make the exchange; a game left in its third hand is resumed.
+// clicked and make the exchange; the user's hint leaves with the user's
+// card; a game left in its third hand is resumed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "tests/CarpetaPrueba.h"
 #include "tests/ManoTute.h"
 #include "tests/automatica/PartidaAutomatica.h"
+#include "tricks/JuegaBrisca.h"
 
 namespace {
 
@@ -239,6 +241,22 @@ TEST_F(PartidaBrisca, ElAsientoDelUsuario) {
   EXPECT_GT(fueraDeTurno, 20);
   EXPECT_GT(clicadas.size(), 10u);
   EXPECT_GT(cambios, 0);
+}
+
+TEST_F(PartidaBrisca, LaSugerenciaSeVaConLaCartaDelUsuario) {
+  // Seat 4 is the user's, with the information window on; every wait leaves
+  // the card to the computer.
+  int mostradas = 0;
+  automatica::Partida p = Brisca(4, true, 2, 74);
+  p.ajustes = [ajustes = p.ajustes] {
+    ajustes();
+    ControlJuego[4] = 2;
+    VentanaInformacion = 1;
+  };
+  p.enCadaEspera = [&] { EXPECT_TRUE(prueba::SugerenciaEnLaEspera(SugerenciaBrisca, mostradas)); };
+  const automatica::Resultado r = automatica::JuegaPartida(p);
+  EXPECT_TRUE(r.terminada);
+  EXPECT_GT(mostradas, 10);
 }
 
 TEST_F(PartidaBrisca, UnFicheroEditadoJuegaConLosAsientosQueJuegan) {

@@ -1,7 +1,8 @@
 // Whole hands and games of Tute played by the computer at every seat,
 // headless and at full speed: after every turn each card is in exactly one
 // place, every card played is one the rules allow, and a hand's points add
-// up; games reach their end and their record.
+// up; games reach their end and their record; the user's hint leaves with
+// the user's card.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,9 +18,12 @@
 #include "state/Jugada.h"
 #include "table/Botonera.h"
 #include "table/Historico.h"
+#include "tests/CarpetaPrueba.h"
 #include "tests/ManoTute.h"
 #include "tests/PartidaPrueba.h"
+#include "tests/automatica/PartidaAutomatica.h"
 #include "tricks/Bazas.h"
+#include "tricks/JuegaTute.h"
 #include "tricks/PartidaBazas.h"
 
 namespace {
@@ -341,6 +345,39 @@ TEST_F(PartidaTute, AsientosQueNoCuadran) {
     EXPECT_EQ(JugadorMano, caso.sale);
     EXPECT_EQ(ModalidadJuego, caso.jugadores == 4 ? 2 : 1);
     EXPECT_EQ(CartasReparto, caso.jugadores == 2 ? 6 : caso.jugadores == 3 ? 12 : 10);
+  }
+}
+
+// The user's hint through the shared headless runner.
+class SugerenciaTute_ : public testing::Test {
+ protected:
+  automatica::MesaAutomatica mesa_{prueba::CarpetaNuevaDePrueba()};
+};
+
+TEST_F(SugerenciaTute_, SeVaConLaCartaDelUsuario) {
+  // Seat 4 is the user's, with the information window on; every wait leaves
+  // the card to the computer. Two seats also offer the exchange hints.
+  for (const char* estados : {"1111", "2121"}) {
+    SCOPED_TRACE(estados);
+    int mostradas = 0;
+    automatica::Partida p;
+    p.codigo = kJuegoTute;
+    p.semilla = 52;
+    p.ajustes = [estados] {
+      for (int s = 1; s <= 4; ++s) {
+        EstadoJugador[s] = estados[s - 1] - '0';
+        NivelJuego[s] = 25 * s;
+      }
+      NumJugadores = estados[0] == '1' ? 4 : 2;
+      ModalidadJuego = 1;
+      LimitePartida = 2;
+      ControlJuego[4] = 2;
+      VentanaInformacion = 1;
+    };
+    p.enCadaEspera = [&] { EXPECT_TRUE(prueba::SugerenciaEnLaEspera(SugerenciaTute, mostradas)); };
+    const automatica::Resultado r = automatica::JuegaPartida(p);
+    EXPECT_TRUE(r.terminada);
+    EXPECT_GT(mostradas, 5);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 #include "table/Reparto.h"
+#include "table/Sugerencia.h"
 #include "table/Vuelo.h"
 #include "tricks/EleccionBrisca.h"
 #include "tricks/EleccionTute.h"
@@ -221,7 +222,9 @@ void PonCartaEnBaza() {
   // 14. Over to the trick.
   MueveCarta(carta.palo, carta.numero, static_cast<float>(CartaX), static_cast<float>(CartaY),
              Orientacion[p], kCaraVista, XCartaBaza[p], YCartaBaza[p], 1, kCaraVista, 0);
+  // 15. The hint was for the turn just played.
   mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);
+  OcultaSugerencia();
 }
 
 void AnotaBaza(bool DiezDeUltimas) {

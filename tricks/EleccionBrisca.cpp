@@ -96,9 +96,9 @@ void EligeCartaBrisca() {
   // Step 4. The pick; the leader plays its cheapest card.
   int k = 1;
   int z = 0;
-  // Whether a rule has made the pick: the scan only runs when none has, even
-  // when the pick is the first entry.
-  bool elegida = false;
+  // Whether the reading of the hands made the pick: its first entry stands,
+  // whereas any other first entry still goes to the scan.
+  bool eligioLectura = false;
   if (!sale) {
     // R1. The strong levels read the hands still to play and take the
     // cheapest card none of them can beat.
@@ -116,7 +116,7 @@ void EligeCartaBrisca() {
       for (int i = 1; i <= N; ++i) {
         if (valorEnBaza(i) > M) {
           k = i;
-          elegida = true;
+          eligioLectura = true;
           break;
         }
       }
@@ -125,15 +125,11 @@ void EligeCartaBrisca() {
     if (ultimo) {
       // 4.1 and 4.2. The weak levels throw their dearest card; a weak
       // Conservador its dearest card that wins.
-      if (L < 30) {
-        k = N;
-        elegida = true;
-      }
+      if (L < 30) k = N;
       if (C == 1 && L < 60) {
         for (int i = N; i >= 1; --i) {
           if (valorEnBaza(i) > B) {
             k = i;
-            elegida = true;
             break;
           }
         }
@@ -143,14 +139,11 @@ void EligeCartaBrisca() {
       if (L > 80 && !talonVivo) {
         const int M = TriunfoMayorFuera(p, parejas);
         const NaipeBaza c = cartaDe(N);
-        if (M > JerarquiaNumero[c.numero] && valorEnBaza(N) > B && !companeroMejor) {
-          k = N;
-          elegida = true;
-        }
+        if (M > JerarquiaNumero[c.numero] && valorEnBaza(N) > B && !companeroMejor) k = N;
       }
       // 4.4. The scan: points for a partner whose card holds the trick, else
       // the cheapest card that wins it as the character asks.
-      if (!elegida) {
+      if (k == 1 && !eligioLectura) {
         for (int i = 1; i <= N; ++i) {
           const int puntos = Puntos(cartaDe(i).numero);
           if (valorEnBaza(i) < B) {
