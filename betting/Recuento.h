@@ -36,8 +36,9 @@ void RecorreManos(int Jugador, const std::function<void(const std::array<int, 5>
 std::array<std::int64_t, 18> CuentaMejoresJugadas(int Jugador);
 
 // The draw outcomes of the deck in use: one record for each category code and
-// sub-case that some hand holds, in the order of the codes and sub-cases. See
-// the tool that writes PkFDes.npx for how each is counted.
+// sub-case that some hand holds, in the order of the codes and sub-cases, with
+// the outcomes that most hands of that code and sub-case have. See the tool
+// that writes PkFDes.npx for how each is counted.
 std::vector<FrecuenciaDescarte> CalculaFrecuenciasDescarte(int Jugador);
 
 // The 90 characters of a record of PkFDes.npx for the deck in use.

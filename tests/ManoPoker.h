@@ -52,6 +52,15 @@ inline std::string TextoDeNaipe(int palo, int numero) {
          std::to_string(palo);
 }
 
+// The draw outcomes of the deck in use as the game has them: read from the
+// file that the build places in the program folder.
+inline void LeeFrecuenciasDelPrograma() {
+  const std::string carpeta = CarpetaTrabajo;
+  CarpetaTrabajo = NAIPERAS_CARPETA_PROGRAMA;
+  LeeFrecuenciasDescarte();
+  CarpetaTrabajo = carpeta;
+}
+
 // A clean state with the constant tables, for the tests of the Póker
 // evaluator; the deck is set up by each test.
 template <class Base = testing::Test>

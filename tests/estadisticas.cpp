@@ -189,17 +189,11 @@ class EstadisticaPoker : public prueba::EstadisPrueba {
     JugadorActual = 3;
     Fase = 3;
   }
-  // The seat to play holds `mano` in a deck; the draw outcomes are those
-  // worked out for it (PkFDes.npx holds the same counts).
+  // The seat to play holds `mano` in a deck, with the draw outcomes of that
+  // deck that the game ships.
   static void Mano(const std::string& mano, int cartas = 52, int comodines = 0) {
     PreparaBarajaPoker(cartas, comodines);
-    Reparte(3, mano);
-    EvaluaJugada(3);
-    FrecuenciasDescarte = {};
-    const std::vector<FrecuenciaDescarte> f = CalculaFrecuenciasDescarte(3);
-    for (std::size_t i = 0; i < f.size() && i < kMaxFrecuencias; ++i)
-      FrecuenciasDescarte[i + 1] = f[i];
-    // Working the draws out went through other cards of the seat.
+    LeeFrecuenciasDelPrograma();
     Reparte(3, mano);
     EvaluaJugada(3);
   }

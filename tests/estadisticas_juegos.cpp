@@ -480,11 +480,7 @@ TEST_F(EstadisticaPaginas, ImagenesDeCadaPagina) {
   Fase = 3;
   const auto poker = [](int cartas, const std::string& mano) {
     PreparaBarajaPoker(cartas, 0);
-    Reparte(1, mano);
-    FrecuenciasDescarte = {};
-    const std::vector<FrecuenciaDescarte> f = CalculaFrecuenciasDescarte(1);
-    for (std::size_t i = 0; i < f.size() && i < kMaxFrecuencias; ++i)
-      FrecuenciasDescarte[i + 1] = f[i];
+    LeeFrecuenciasDelPrograma();
     Reparte(1, mano);
   };
   poker(52, "91 T1 J1 Q1 Q3");

@@ -3,20 +3,28 @@
 //
 // For each deck (52, 48, 44, 40, 36 and 32 cards, with no joker, then one,
 // then two; the order of the combination table) and for each category code
-// and sub-case that some five-card hand of that deck holds, one record:
+// and sub-case that some five-card hand of that deck holds, one record, the
+// outcomes of the draw that most hands of that code and sub-case have:
 //
-// - Its hand is the representative of that code and sub-case: the first
-//   five-card hand holding that code with that sub-case, walking the hands as
-//   combinations, in lexicographic order, of the deck's cards in their order
-//   (suit 1 to 4, each from the As to the Rey with the numbers in play, then
-//   the jokers 91 and 92).
-// - The cards kept are the first CartasJugada cards of the layout that
-//   OrdenaCartasJugada gives that hand for that code.
-// - Total is the number of ways to draw the missing 5 - CartasJugada cards
-//   from the TotalCartas - 5 cards that are not in the hand (the discarded
-//   cards are not drawn again), and Casos(k) is the number of those draws
-//   whose new five-card hand has best category k, counted exactly by
-//   evaluating every draw.
+// - A hand keeps the first CartasJugada cards of the layout that
+//   OrdenaCartasJugada gives it for the code, and draws the other
+//   5 - CartasJugada cards from the TotalCartas - 5 cards that are not in the
+//   hand (the discarded cards are not drawn again). Its outcomes are Total,
+//   the number of such draws, and Casos(k), how many of them leave a new
+//   five-card hand whose best category is k.
+// - The outcomes of every hand of the deck holding the code with that
+//   sub-case are counted exactly, and the record holds those that the most of
+//   these hands share (between two shared by as many hands, those of the hand
+//   met first, walking the hands as combinations, in lexicographic order, of
+//   the deck's cards in their order: suit 1 to 4, each from the As to the Rey
+//   with the numbers in play, then the jokers 91 and 92). Hands that keep the
+//   same cards and throw away cards of other numbers or suits often differ:
+//   a card thrown away can no longer be drawn.
+// - The exact count does not deal every draw of every hand: the best category
+//   of every hand of the deck is summed, once, over the hands holding each set
+//   of one to four cards, and a hand's outcomes are then the sum over the
+//   hands holding the cards kept, less those that also hold one of the cards
+//   thrown away, plus those that also hold two of them, and so on.
 //
 // Records are written in the order of the decks, then of the codes, then of
 // the sub-cases: 90 characters each (cards without jokers 2, jokers 1, code 2,
