@@ -1,5 +1,7 @@
 #include "platform/Superficie.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -25,6 +27,58 @@ std::uint32_t APixel(Color c) {
 Color AColor(std::uint32_t p) {
   return RGB(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
              static_cast<int>(p & 0xFF));
+}
+
+// Little-endian fields of a file header.
+std::uint32_t Campo32(const QByteArray& bytes, int desde) {
+  std::uint32_t valor = 0;
+  for (int i = 3; i >= 0; --i) valor = (valor << 8) | static_cast<std::uint8_t>(bytes[desde + i]);
+  return valor;
+}
+std::uint32_t Campo16(const QByteArray& bytes, int desde) {
+  return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[desde])) |
+         (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[desde + 1])) << 8);
+}
+
+// False for a BMP file shorter than its header says its pixels need; true
+// for a whole one and for anything else (the reader judges other formats).
+bool BmpEntero(const QString& ruta) {
+  QFile fichero(ruta);
+  if (!fichero.open(QIODevice::ReadOnly)) return true;
+  const QByteArray cabecera = fichero.read(54);
+  if (cabecera.size() < 2 || cabecera[0] != 'B' || cabecera[1] != 'M') return true;
+  if (cabecera.size() < 26) return false;
+  const std::uint64_t pixeles = Campo32(cabecera, 10);  // where the pixels start
+  std::uint64_t ancho = 0;
+  std::uint64_t alto = 0;
+  std::uint64_t bits = 0;
+  std::uint32_t compresion = 0;
+  std::uint64_t tamano = 0;  // bytes of the pixels as the header gives them, 0 = not given
+  if (Campo32(cabecera, 14) == 12) {
+    // The oldest header: 16-bit sizes, never compressed.
+    ancho = Campo16(cabecera, 18);
+    alto = Campo16(cabecera, 20);
+    bits = Campo16(cabecera, 24);
+  } else {
+    if (cabecera.size() < 38) return false;
+    // Signed: a negative height is a picture stored top row first.
+    ancho =
+        static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(Campo32(cabecera, 18))));
+    alto = static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(Campo32(cabecera, 22))));
+    bits = Campo16(cabecera, 28);
+    compresion = Campo32(cabecera, 30);
+    tamano = Campo32(cabecera, 34);
+  }
+  constexpr std::uint32_t kSinComprimir = 0;
+  constexpr std::uint32_t kMascaras = 3;      // uncompressed, with colour masks
+  constexpr std::uint32_t kMascarasAlfa = 6;  // the same with an alpha mask
+  std::uint64_t necesarios = pixeles + tamano;
+  if (compresion == kSinComprimir || compresion == kMascaras || compresion == kMascarasAlfa) {
+    // Rows padded to whole 32-bit words.
+    const std::uint64_t fila = (ancho * bits + 31) / 32 * 4;
+    necesarios = pixeles + fila * alto;
+  }
+  return static_cast<std::uint64_t>(fichero.size()) >= necesarios;
 }
 
 std::uint32_t Combina(std::uint32_t destino, std::uint32_t origen, Operacion op) {
@@ -144,15 +198,21 @@ void Superficie::redimensiona(int ancho, int alto, Color fondo) {
 
 bool Superficie::cargaImagen(const std::string& ruta, std::string& error, int anchoEsperado,
                              int altoEsperado) {
-  QImageReader lector(QString::fromStdString(ruta));
+  const QString camino = QString::fromStdString(ruta);
+  // The file's name says which one it is; its folder would only crowd the
+  // message that shows the text.
+  const std::string nombre = QFileInfo(camino).fileName().toStdString();
+  QImageReader lector(camino);
   QImage imagen = lector.read();
-  if (imagen.isNull()) {
-    error = "No se puede leer la imagen " + ruta + ".";
+  // A BMP cut short still reads, its missing rows black: it is refused as
+  // one that cannot be read at all.
+  if (imagen.isNull() || !BmpEntero(camino)) {
+    error = "No se puede leer la imagen " + nombre + ".";
     return false;
   }
   if ((anchoEsperado > 0 && imagen.width() != anchoEsperado) ||
       (altoEsperado > 0 && imagen.height() != altoEsperado)) {
-    error = "La imagen " + ruta + " mide " + std::to_string(imagen.width()) + " x " +
+    error = "La imagen " + nombre + " mide " + std::to_string(imagen.width()) + " x " +
             std::to_string(imagen.height()) + " píxeles y debe medir " +
             std::to_string(anchoEsperado) + " x " + std::to_string(altoEsperado) + ".";
     return false;

@@ -74,7 +74,9 @@ class Superficie {
   void redimensiona(int ancho, int alto, Color fondo = kNegro);
 
   // Loads a BMP or JPEG file. When the size is given it must match. On failure
-  // the surface is unchanged and the text says why, naming the file.
+  // the surface is unchanged and the text says why, naming the file by its
+  // name alone. A BMP file cut short, its pixels not all there, fails as one
+  // that cannot be read.
   bool cargaImagen(const std::string& ruta, std::string& error, int anchoEsperado = 0,
                    int altoEsperado = 0);
 

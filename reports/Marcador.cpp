@@ -214,10 +214,11 @@ bool Marcador::Visible() const {
 // ---------------------------------------------------------------- handlers
 
 void Marcador::Form_Activate() {
-  // Only the first activation brings the paper up: coming back from another
-  // window or program finds the page in place.
-  if (cerrada_ || SinAnimacion || alimentada_) return;
-  alimentada_ = true;
+  // Every time the report becomes the active window (its opening, coming
+  // back from its help or from another window or program) the page rises
+  // out of the printer again; once the history has been visited it stays in
+  // place until the report is closed.
+  if (cerrada_ || SinAnimacion) return;
   PapelSubiendo(*this);
 }
 

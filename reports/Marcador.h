@@ -58,9 +58,8 @@ class Marcador : public Impresora {
   static void CopiaDeHoja(plataforma::Control& control, int x, int y, int sw, int sh, int sx,
                           int sy);
 
-  int tema_ = 0;             // help topic of the game, 0 = none
-  bool alimentada_ = false;  // the first activation brought the paper up already
-  bool cerrada_ = false;     // closed: nothing more is drawn on the window
+  int tema_ = 0;          // help topic of the game, 0 = none
+  bool cerrada_ = false;  // closed: nothing more is drawn on the window
 };
 
 // Shows the report of the current game modally; returns when it is closed.

@@ -78,18 +78,7 @@ void PaginaEstadis::DibujaFondo() {
 // ---------------------------------------------------------------- shared parts
 
 std::string NombrePalo(int Palo) {
-  switch (Palo) {
-    case 1:
-      return "Oros";
-    case 2:
-      return "Copas";
-    case 3:
-      return "Espadas";
-    case 4:
-      return "Bastos";
-    default:
-      return "";
-  }
+  return NombrePaloBaraja(1, Palo);
 }
 
 void RejillaCartas(PaginaEstadis& p, int arriba, int alto, bool descendente, int paloRojo) {

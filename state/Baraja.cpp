@@ -56,6 +56,10 @@ constexpr std::array<std::string_view, 15> kNombresFrancesa = {
 constexpr std::array<std::string_view, 15> kPluralesFrancesa = {
     "",      "Ases",   "Doses",  "Treses", "Cuatros", "Cincos", "Seises", "Sietes",
     "Ochos", "Nueves", "Dieces", "Jotas",  "Damas",   "Reyes",  "Ases"};
+constexpr std::array<std::string_view, 5> kPalosEspanola = {"", "Oros", "Copas", "Espadas",
+                                                            "Bastos"};
+constexpr std::array<std::string_view, 5> kPalosFrancesa = {"", "Diamantes", "Corazones", "Picas",
+                                                            "Tréboles"};
 constexpr std::array<std::string_view, 13> kNombresEspanola = {
     "",      "As",   "Dos",   "Tres", "Cuatro",  "Cinco", "Seis",
     "Siete", "Ocho", "Nueve", "Sota", "Caballo", "Rey"};
@@ -307,6 +311,12 @@ bool FilaCombinaciones(int CartasSinComodines, int Comodines, std::int32_t& Tota
     return true;
   }
   return false;
+}
+
+std::string NombrePaloBaraja(int tipo, int palo) {
+  if (palo < 1 || palo > 4 || (tipo != 1 && tipo != 2)) return "";
+  const auto& nombres = tipo == 1 ? kPalosEspanola : kPalosFrancesa;
+  return std::string(nombres[static_cast<std::size_t>(palo)]);
 }
 
 bool PreparaBaraja() {

@@ -22,6 +22,11 @@ extern Tabla<std::string, 15> NombreNumero;        // name of number 1..14 (14 t
 extern Tabla<std::string, 15> NombreNumeroPlural;  // plural name of number 1..14
 extern int NumeroCambio;  // trump number the seat to play may change for the turned-up card, 0 none
 
+// The name of suit 1..4, in the order of the rows of the deck picture, of
+// deck `tipo`: 1 Spanish (Oros, Copas, Espadas, Bastos), 2 French (Diamantes,
+// Corazones, Picas, Tréboles); empty for any other.
+std::string NombrePaloBaraja(int tipo, int palo);
+
 // ---------------------------------------------------------------- Póker categories
 // Category codes; a higher code is a better hand. In the decks from the 5, 6
 // or 7 up a Trio beats Figuras and a Color beats a Full, so those two pairs of

@@ -19,6 +19,11 @@ constexpr int kErrorFinDeFichero = 62;         // a line read past the end of th
 constexpr int kErrorPermisoDenegado = 70;      // the file is there but cannot be read
 constexpr int kErrorAccesoFichero = 75;        // the file cannot be written
 
+// The lines of a text, without their ends: a line ends at CR LF, a lone LF
+// or a lone CR, so files written on any system read alike; what follows the
+// last end, when anything does, is the last line.
+std::vector<std::string_view> PartePorLineas(std::string_view bytes);
+
 // Reads the lines of a file in order, each as the string between its quotes.
 class LectorLineas {
  public:

@@ -31,11 +31,10 @@ std::string TextoValor(int valor) {
 }
 
 // A line of the file (its line end taken off, a short one padded with
-// blanks) is a record: 180 characters with no line break inside, a date and
-// time of digits and a pairs mark.
+// blanks) is a record: 180 characters, a date and time of digits and a
+// pairs mark.
 bool RegistroValido(std::string_view registro) {
   if (registro.size() != static_cast<std::size_t>(kLargoRegistroHistorico)) return false;
-  if (registro.find_first_of("\r\n") != std::string_view::npos) return false;
   for (int i = 0; i < 12; ++i) {
     if (!std::isdigit(static_cast<unsigned char>(registro[static_cast<std::size_t>(i)])))
       return false;
@@ -172,15 +171,11 @@ std::vector<RegistroHistorico> LeeHistorico(int codigo) {
       plataforma::LeeFichero(plataforma::Ruta(CarpetaTrabajo, NombreFicheroHistorico(codigo)));
   if (!contenido) return registros;
   registros.reserve(contenido->size() / kLargoLineaHistorico + 1);
-  // Record by record along the line ends (CR LF, or LF alone), so that one
-  // record of the wrong length loses no other; the file is only read.
-  const std::string_view todo = *contenido;
-  for (std::size_t inicio = 0; inicio < todo.size();) {
-    std::size_t fin = todo.find('\n', inicio);
-    if (fin == std::string_view::npos) fin = todo.size();
-    std::string linea(todo.substr(inicio, fin - inicio));
-    inicio = fin + 1;
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  // Record by record along the line ends, as the settings files are read,
+  // so that one record of the wrong length loses no other; the file is only
+  // read.
+  for (std::string_view leida : PartePorLineas(*contenido)) {
+    std::string linea(leida);
     // An editor may have stripped the trailing blanks.
     if (linea.size() < static_cast<std::size_t>(kLargoRegistroHistorico)) {
       linea.resize(static_cast<std::size_t>(kLargoRegistroHistorico), ' ');

@@ -50,10 +50,10 @@ void ActualizaHistorico(const std::vector<std::string>& Ganadores,
                         const std::vector<int>& ValoresPerdedores, bool Parejas);
 
 // The records of game `codigo`'s history file, oldest first, one per line
-// (CR LF or LF ends): a line short of 180 characters (trailing blanks lost)
-// is padded with blanks; a longer one, one with a line break inside, or one
-// whose date, time or pairs mark is not one is left out. A missing file is
-// an empty history. Reading never changes the file.
+// (ended by CR LF, LF or a lone CR): a line short of 180 characters
+// (trailing blanks lost) is padded with blanks; a longer one, or one whose
+// date, time or pairs mark is not one, is left out. A missing file is an
+// empty history. Reading never changes the file.
 std::vector<RegistroHistorico> LeeHistorico(int codigo);
 
 // The end of a game other than Black Jack, GanadorPartida being set: the

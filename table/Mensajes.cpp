@@ -6,6 +6,7 @@
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "state/LineasFichero.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
@@ -275,18 +276,8 @@ DisposicionMensaje CalculaDisposicionMensaje(int Lineas, int Botones) {
 std::vector<std::string> ParteTextoEnLineas(std::string_view texto, int ancho,
                                             const std::function<int(std::string_view)>& mide) {
   std::vector<std::string> lineas;
-  // Paragraphs end at CR LF, a lone CR or a lone LF.
-  std::vector<std::string_view> parrafos;
-  std::size_t inicio = 0;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] != '\r' && texto[i] != '\n') continue;
-    parrafos.push_back(texto.substr(inicio, i - inicio));
-    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    inicio = i + 1;
-  }
-  if (inicio < texto.size()) parrafos.push_back(texto.substr(inicio));
-
-  for (std::string_view parrafo : parrafos) {
+  // Paragraphs end where the lines of a file do.
+  for (std::string_view parrafo : PartePorLineas(texto)) {
     std::string linea;
     std::string blancos;        // blanks waiting between the line and the next word
     bool continuacion = false;  // the line follows a wrap: its leading blanks go
@@ -353,11 +344,18 @@ void MuestraMensaje(const std::string& Titulo, const std::string& Texto, int Lin
   if (DialogoAbierto() == dialogo.get()) DialogoAbierto() = nullptr;
 }
 
-void AvisaAyudaNoAbierta(const std::string& pagina) {
-  const std::string texto = "No se ha podido abrir la página de ayuda " + pagina + ".";
+int LineasDeMensaje(std::string_view Texto) {
   const auto mide = [](std::string_view t) {
     return plataforma::Superficie::anchoTexto(t, FuenteTexto());
   };
-  const auto lineas = ParteTextoEnLineas(texto, kAnchoEtiquetaMensaje, mide);
-  MuestraMensaje("Ayuda de la aplicación", texto, static_cast<int>(lineas.size()), kBotonesSalir);
+  const int lineas =
+      static_cast<int>(ParteTextoEnLineas(Texto, kAnchoEtiquetaMensaje, mide).size());
+  // The dialog is 136 pixels plus its lines tall.
+  const int caben = (std::max(AltoPantalla, 600) - 136) / kAltoLineaMensaje;
+  return std::clamp(lineas, 1, caben);
+}
+
+void AvisaAyudaNoAbierta(const std::string& pagina) {
+  const std::string texto = "No se ha podido abrir la página de ayuda " + pagina + ".";
+  MuestraMensaje("Ayuda de la aplicación", texto, LineasDeMensaje(texto), kBotonesSalir);
 }

@@ -79,6 +79,12 @@ DisposicionMensaje CalculaDisposicionMensaje(int Lineas, int Botones);
 std::vector<std::string> ParteTextoEnLineas(std::string_view texto, int ancho,
                                             const std::function<int(std::string_view)>& mide);
 
+// The lines the dialog's text label takes to show Texto whole, in its own
+// font and width: the line count for a message whose text is not fixed (it
+// names a file or a page). Never more than a dialog the screen's height
+// holds; at least 1.
+int LineasDeMensaje(std::string_view Texto);
+
 // ---------------------------------------------------------------- without the window
 // Sends every message to `destino` instead of showing the window: tests use
 // it to record what is shown, and build tools, which have no window, to print

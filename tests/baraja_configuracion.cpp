@@ -2,8 +2,10 @@
 // the loading of the deck picture from the work folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Ficheros.h"
 #include "platform/Superficie.h"
@@ -13,6 +15,7 @@
 #include "state/Estado.h"
 #include "state/Jugada.h"
 #include "state/Tablas.h"
+#include "table/Cartas.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/PreparaJuego.h"
@@ -278,37 +281,81 @@ TEST_F(ImagenBaraja, CargaLaImagenDeLaBarajaDelJuego) {
   EXPECT_TRUE(mensajes.empty());
 }
 
-TEST_F(ImagenBaraja, UnaImagenQueFaltaOMideMalSeAvisaYNoSeCarga) {
+// A picture that is missing, not a picture, cut short or of the wrong size is
+// told in a message that names the file but not its folder and fits its
+// box; the cards are then dealt with plain faces that tell them apart,
+// never black ones nor those of the other deck.
+TEST_F(ImagenBaraja, UnaImagenQueNoSePuedeUsarSeAvisaYLasCartasSeVenConSuNombre) {
+  const std::string buena = [this] {
+    GuardaImagen(kImagenBarajaEspanola, 1212, 564);
+    return Lee(kImagenBarajaEspanola);
+  }();
   struct Caso {
     const char* nombre;
     int juego;
-    int ancho;  // 0: no file
+    int ancho;  // 0: no picture of that size, the bytes below instead
     int alto;
+    std::string bytes;  // the file; none when empty
+    int reparto;        // cards dealt to a seat, set up all the same
   };
-  for (const Caso caso : {Caso{"falta la francesa", kJuegoBlackJack, 0, 0},
-                          Caso{"francesa pequeña", kJuegoPoker, 1212, 564},
-                          Caso{"española alta", kJuegoCinquillo, 1212, 600}}) {
+  const Caso casos[] = {
+      {"falta la francesa", kJuegoBlackJack, 0, 0, "", 2},
+      {"francesa pequeña", kJuegoPoker, 1212, 564, "", 5},
+      {"española alta", kJuegoCinquillo, 1212, 600, "", 10},
+      {"española cortada por la mitad", kJuegoTute, 0, 0, buena.substr(0, buena.size() / 2), 10},
+      {"española sin su último byte", kJuegoBrisca, 0, 0, buena.substr(0, buena.size() - 1), 3},
+      {"española que no es una imagen", kJuegoTute, 0, 0, "BM no es una imagen", 10},
+  };
+  for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    const bool francesa = caso.juego != kJuegoCinquillo;
+    const bool francesa = caso.juego == kJuegoPoker || caso.juego == kJuegoBlackJack;
     const char* fichero = francesa ? kImagenBarajaFrancesa : kImagenBarajaEspanola;
+    // The other deck's picture stands in the table window, as after a game of it.
+    mesa().Pic_Baraja[1] = plataforma::Superficie(francesa ? 1212 : 1313, 564, plataforma::kBlanco);
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     if (caso.ancho > 0) GuardaImagen(fichero, caso.ancho, caso.alto);
+    if (!caso.bytes.empty()) Escribe(fichero, caso.bytes);
     mensajes.clear();
     Configura(caso.juego, 4);
     ASSERT_EQ(mensajes.size(), 1u);
-    EXPECT_NE(mensajes[0].texto.find(fichero), std::string::npos) << mensajes[0].texto;
+    const std::string& texto = mensajes[0].texto;
+    EXPECT_NE(texto.find(fichero), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(carpeta.string()), std::string::npos) << texto;
+    EXPECT_LE(LineasDeMensaje(texto), mensajes[0].lineas) << texto;
     EXPECT_EQ(mensajes[0].botones, kBotonesSalir);
     if (caso.ancho > 0) {
       const std::string medidas = std::to_string(caso.ancho) + " x " + std::to_string(caso.alto);
-      EXPECT_NE(mensajes[0].texto.find(medidas), std::string::npos) << mensajes[0].texto;
+      EXPECT_NE(texto.find(medidas), std::string::npos) << texto;
     }
-    EXPECT_EQ(mesa().Pic_Baraja[1].ancho(), 7);
     // The rest of the set-up is done all the same.
     EXPECT_EQ(TipoBaraja, francesa ? 2 : 1);
-    EXPECT_EQ(CartasReparto, caso.juego == kJuegoPoker       ? 5
-                             : caso.juego == kJuegoBlackJack ? 2
-                                                             : 10);
+    EXPECT_EQ(CartasReparto, caso.reparto);
+
+    // The deck's own cells, each card drawn on the table as the deal draws it.
+    ASSERT_EQ(mesa().Pic_Baraja[1].ancho(), (francesa ? 13 : 12) * kAnchoCarta);
+    ASSERT_EQ(mesa().Pic_Baraja[1].alto(), 4 * kAltoCarta);
+    std::vector<std::vector<plataforma::Color>> esquinas;
+    for (int palo = 1; palo <= 4; ++palo) {
+      for (int numero = 1; numero <= NumerosImagen; ++numero) {
+        plataforma::Superficie mesaVerde(kAnchoCarta, kAltoCarta, kVerdeMesa);
+        DibujaCarta(mesaVerde, 0, 0, 1, palo, numero, 2, 0);
+        int negros = 0;
+        for (plataforma::Color c : mesaVerde.pixeles()) negros += c == plataforma::kNegro;
+        EXPECT_LT(negros, kAnchoCarta * kAltoCarta / 20) << palo << " " << numero;
+        EXPECT_EQ(mesaVerde.pixel(kAnchoCarta / 2, 20), plataforma::kBlanco);
+        EXPECT_EQ(mesaVerde.pixel(0, 0), kVerdeMesa);  // the table round the corner
+        // The strip of the index corner that a spread hand and the manual
+        // deal's miniatures show.
+        std::vector<plataforma::Color> esquina;
+        for (int y = 5; y < 5 + AltoMiniCarta - 2; ++y) {
+          for (int x = 4; x < 16; ++x) esquina.push_back(mesaVerde.pixel(x, y));
+        }
+        EXPECT_EQ(std::count(esquinas.begin(), esquinas.end(), esquina), 0)
+            << palo << " " << numero;
+        esquinas.push_back(esquina);
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // button, a page turned during a feed, and closes at any moment of a feed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -41,6 +42,7 @@ class VentanaMarcador : public prueba::InformePrueba {
     plataforma::PonRelojDePrueba([this] {
       ++*reloj;
       ++lecturas;
+      if (Marcador* m = MarcadorAbierto()) alturas.push_back(m->Pic_Papel.y());
       if (!pasos.empty()) VigilaPaso();
       return *reloj;
     });
@@ -99,6 +101,7 @@ class VentanaMarcador : public prueba::InformePrueba {
 
   bool subida = false;
   long lecturas = 0;
+  std::vector<int> alturas;  // where the paper stood at each reading of the clock
   std::deque<std::pair<int, std::function<void()>>> pasos;
 };
 
@@ -249,14 +252,69 @@ TEST_F(VentanaMarcador, TrasElHistoricoLaMismaPaginaSinOtraSubida) {
   EXPECT_EQ(visitas, 1);
 }
 
-TEST_F(VentanaMarcador, VolverDeOtroProgramaNoSubeElPapelOtraVez) {
-  JuegoDeManos(kJuegoTute, 4);
-  Abre([this](Marcador& m) {
-    const long antes = lecturas;
-    m.Form_Activate();
-    EXPECT_EQ(lecturas, antes);
-    EXPECT_FALSE(SinAnimacion);
-  });
+// Coming back to the report from its help (no browser: the program's own
+// message, in its window) or from another window brings the page up again.
+TEST_F(VentanaMarcador, AlVolverDeLaAyudaODeOtraVentanaElPapelSubeOtraVez) {
+  plataforma::PonAyudaDePrueba({});
+  plataforma::PonNavegadorDePrueba([](const std::string&) { return false; });
+  DesviaMensajes({});
+  bool avisada = false;  // the message about the help was shown
+  struct Caso {
+    const char* nombre;
+    std::function<void(Marcador&)> sale;  // leaves the report and comes back
+  };
+  const Caso casos[] = {
+      {"la ayuda",
+       [&avisada](Marcador& m) {
+         plataforma::Programa(20, [&avisada] {
+           if (Ventana* v = VentanaMensajeAbierta()) {
+             avisada = true;
+             v->simulaTecla(13);
+           }
+         });
+         Pulsa(m, m.Pic_BotAyuda);
+         EXPECT_TRUE(avisada);
+         // Without a window manager nothing hands the report the focus back
+         // once the message has gone: the test does, as a desktop does.
+         m.ventana.muestra();
+       }},
+      {"otra ventana",
+       [](Marcador& m) {
+         {
+           Ventana otra(200, 100, {"Otra", true, false});
+           otra.muestra();
+           plataforma::ProcesaEventosPendientes();
+         }
+         m.ventana.muestra();
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    JuegoDeManos(kJuegoTute, 14);
+    Abre([&](Marcador& m) {
+      EXPECT_EQ(PrimeraMano, 11);
+      alturas.clear();
+      c.sale(m);
+      // The paper went back to the printer's slot and rose step by step.
+      const auto subeDesdeLaRanura = [this] {
+        const auto enRanura = std::find(alturas.begin(), alturas.end(), kAltoPapel);
+        return alturas.end() - enRanura >= kPasosSubida;
+      };
+      // The activation comes from the loop once the other window has gone;
+      // the feed it starts runs whole before the loop asks again.
+      auto plazo = std::make_shared<bool>(false);
+      plataforma::Programa(3000, [plazo] { *plazo = true; });
+      plataforma::EsperaEventos([&] { return !*plazo && !subeDesdeLaRanura(); });
+      EXPECT_EQ(VentanaMensajeAbierta(), nullptr);
+      EXPECT_TRUE(subeDesdeLaRanura());
+      EXPECT_EQ(m.Pic_Papel.y(), 0);
+      EXPECT_FALSE(Animando);
+      EXPECT_FALSE(SinAnimacion);
+      EXPECT_EQ(PrimeraMano, 11);
+    });
+    EXPECT_TRUE(subida);
+  }
+  plataforma::PonNavegadorDePrueba({});
 }
 
 // ---------------------------------------------------------------- a page turned during a feed
@@ -285,7 +343,7 @@ TEST_F(VentanaMarcador, UnaPaginaPasadaDuranteUnaSubidaQuedaEncimaYSuenaAntes) {
 // ---------------------------------------------------------------- closes during a feed
 
 TEST_F(VentanaMarcador, CerrarEnCualquierPasoDeUnaSubidaLaDetieneSinTocarLaVentana) {
-  enum class Anidada { No, PaginaPasada, Historico };
+  enum class Anidada { No, PaginaPasada, Historico, Reactivada };
   struct Caso {
     bool peticion;  // the window manager's close, not the exit button
     Anidada anidada;
@@ -293,7 +351,8 @@ TEST_F(VentanaMarcador, CerrarEnCualquierPasoDeUnaSubidaLaDetieneSinTocarLaVenta
   };
   std::vector<Caso> casos;
   for (bool peticion : {false, true}) {
-    for (Anidada anidada : {Anidada::No, Anidada::PaginaPasada, Anidada::Historico}) {
+    for (Anidada anidada :
+         {Anidada::No, Anidada::PaginaPasada, Anidada::Historico, Anidada::Reactivada}) {
       for (int paso : {0, 95, kPasosSubida - 1}) casos.push_back({peticion, anidada, paso});
     }
   }
@@ -337,6 +396,17 @@ TEST_F(VentanaMarcador, CerrarEnCualquierPasoDeUnaSubidaLaDetieneSinTocarLaVenta
           Marcador* m = MarcadorAbierto();
           ASSERT_NE(m, nullptr);
           PulsaYSueltaDespues(*m, m->Pic_BotAdeAtr.x() + 12, m->Pic_BotAdeAtr.y() + 12);
+        });
+        break;
+      case Anidada::Reactivada:
+        // At step 40 the report becomes the active window again, as when
+        // its help's message has gone; the feed that brings the page up
+        // anew is closed at the step.
+        EnElPaso(40, [&, c] {
+          EnElPaso(c.paso, cierra);
+          Marcador* m = MarcadorAbierto();
+          ASSERT_NE(m, nullptr);
+          m->Form_Activate();
         });
         break;
       case Anidada::Historico:

@@ -2,6 +2,7 @@
 // window frame, its drawing, and the wrapping of its text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,11 +13,19 @@
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "shell/Arranque.h"
+#include "state/Baraja.h"
 #include "state/Configuracion.h"
+#include "state/Estado.h"
+#include "state/LineasFichero.h"
+#include "state/Tablas.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mensajes.h"
+#include "table/MensajesFichero.h"
 #include "table/Mesa.h"
+#include "table/PreparaJuego.h"
+#include "tests/CarpetaPrueba.h"
 
 namespace {
 
@@ -487,6 +496,70 @@ TEST(ParteTextoEnLineas, LosMensajesDeLosFicherosCabenEnSusLineasConLaFuenteReal
       if (ch != ' ') juntasSinBlancos += ch;
     EXPECT_EQ(juntasSinBlancos, sinBlancos);
   }
+}
+
+// Every message that names a file or a page shows its whole text in its box,
+// however deep the work folder lies and however the file failed.
+TEST(MensajesConFichero, CabenEnSuCajaSeaCualSeaLaCarpeta) {
+  const std::filesystem::path carpeta =
+      prueba::CarpetaNuevaDePrueba() / std::string(60, 'c') / "una carpeta de trabajo bien honda";
+  std::filesystem::create_directories(carpeta);
+  CarpetaTrabajo = carpeta.string();
+  AltoPantalla = 600;
+  CreaMesa();
+  ReiniciaBaraja();
+  LlenaTablasFijas();
+  struct Visto {
+    std::string texto;
+    int lineas;
+  };
+  std::vector<Visto> vistos;
+  DesviaMensajes([&](const std::string&, const std::string& texto, int lineas, int) {
+    vistos.push_back({texto, lineas});
+    return BotonMensaje::Salir;
+  });
+  // The settings files, missing or not written.
+  for (std::string_view nombre : kFicherosDatos) {
+    ErroresLectura(std::string(nombre), "IDCS ERROR ").Trata(kErrorFicheroNoEncontrado);
+    AvisaFicheroNoGrabado(nombre);
+  }
+  // The deck pictures missing, not pictures, of the wrong size or cut short,
+  // and a damaged PkFDes.npx.
+  const auto configura = [](int juego) {
+    CodigoJuego = juego;
+    NumJugadores = 4;
+    CartasEnBaraja = 1;
+    ComodinesEnJuego = 1;
+    ConfiguraBaraja();
+  };
+  configura(kJuegoTute);
+  prueba::EscribeBytes(carpeta / kImagenBarajaEspanola, "BM no es una imagen");
+  configura(kJuegoTute);
+  plataforma::Superficie(1212, 600).guarda((carpeta / kImagenBarajaEspanola).string());
+  configura(kJuegoTute);
+  plataforma::Superficie(1313, 564).guarda((carpeta / kImagenBarajaFrancesa).string());
+  const std::string francesa = prueba::LeeBytes(carpeta / kImagenBarajaFrancesa);
+  prueba::EscribeBytes(carpeta / kImagenBarajaFrancesa, francesa.substr(0, francesa.size() / 2));
+  prueba::EscribeBytes(carpeta / kFicheroFrecuencias, "esto no es una tabla\r\n");
+  configura(kJuegoPoker);
+  // A help page that cannot be shown.
+  AvisaAyudaNoAbierta((carpeta / "help" / "2177.html").string());
+  DesviaMensajes({});
+  ReiniciaBaraja();
+  ReiniciaTablas();
+
+  ASSERT_EQ(vistos.size(), 2 * kFicherosDatos.size() + 6);
+  const plataforma::Fuente fuente{"MS Sans Serif", 9.75, false, false, false};
+  const auto mide = [&](std::string_view t) {
+    return plataforma::Superficie::anchoTexto(t, fuente);
+  };
+  for (const Visto& v : vistos) {
+    EXPECT_LE(static_cast<int>(ParteTextoEnLineas(v.texto, kAnchoEtiquetaMensaje, mide).size()),
+              v.lineas)
+        << v.texto;
+    EXPECT_LE(CalculaDisposicionMensaje(v.lineas, kBotonesSalir).alto, AltoPantalla) << v.texto;
+  }
+  std::filesystem::remove_all(carpeta.parent_path().parent_path());
 }
 
 }  // namespace

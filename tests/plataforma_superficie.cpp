@@ -211,19 +211,58 @@ TEST(Superficie, FicherosDeImagen) {
   EXPECT_EQ(leida.pixeles(), original.pixeles());
 
   // A picture of the wrong size or a missing one: a message that names the
-  // file, and the surface keeps what it had.
+  // file by its name, not its folder, and the surface keeps what it had.
   Superficie otra(1, 1, kVerdeMesa);
   EXPECT_FALSE(otra.cargaImagen(ruta, error, 1313, 564));
-  EXPECT_NE(error.find(ruta), std::string::npos);
+  EXPECT_NE(error.find("Baraja.bmp"), std::string::npos);
+  EXPECT_EQ(error.find(carpeta.string()), std::string::npos) << error;
   EXPECT_NE(error.find("1313"), std::string::npos);
   EXPECT_EQ(otra.ancho(), 1);
   EXPECT_FALSE(otra.cargaImagen((carpeta / "NoEsta.bmp").string(), error));
-  EXPECT_NE(error.find("NoEsta.bmp"), std::string::npos);
+  EXPECT_EQ(error, "No se puede leer la imagen NoEsta.bmp.");
   // A file that is not a picture.
   const std::string basura = (carpeta / "Basura.bmp").string();
   prueba::EscribeBytes(basura, "BM no es una imagen");
   EXPECT_FALSE(otra.cargaImagen(basura, error));
+  EXPECT_EQ(error, "No se puede leer la imagen Basura.bmp.");
   EXPECT_EQ(otra.pixel(0, 0), kVerdeMesa);
+  std::filesystem::remove_all(carpeta);
+}
+
+// A BMP whose pixels are not all in the file reads with its missing rows
+// black; it is refused as a file that cannot be read, whatever is missing.
+TEST(Superficie, UnaImagenBmpCortadaNoSeCarga) {
+  const auto carpeta = prueba::CarpetaNuevaDePrueba();
+  // Rows of 3 bytes a pixel padded to 4-byte words: 7 pixels take 24 bytes.
+  Superficie original(7, 5, plataforma::RGB(200, 100, 50));
+  const std::string entera = (carpeta / "Entera.bmp").string();
+  ASSERT_TRUE(original.guarda(entera));
+  const std::string bytes = prueba::LeeBytes(entera);
+  struct Caso {
+    const char* nombre;
+    std::size_t largo;
+    bool carga;
+  };
+  const Caso casos[] = {
+      {"entera", bytes.size(), true},        {"sin su último byte", bytes.size() - 1, false},
+      {"la mitad", bytes.size() / 2, false}, {"solo la cabecera", 54, false},
+      {"media cabecera", 30, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = (carpeta / "Cortada.bmp").string();
+    prueba::EscribeBytes(ruta, bytes.substr(0, c.largo));
+    Superficie leida(1, 1, kVerdeMesa);
+    std::string error;
+    EXPECT_EQ(leida.cargaImagen(ruta, error, 7, 5), c.carga) << error;
+    if (c.carga) {
+      EXPECT_EQ(leida.pixeles(), original.pixeles());
+    } else {
+      EXPECT_EQ(error, "No se puede leer la imagen Cortada.bmp.");
+      EXPECT_EQ(leida.ancho(), 1);
+      EXPECT_EQ(leida.pixel(0, 0), kVerdeMesa);
+    }
+  }
   std::filesystem::remove_all(carpeta);
 }
 
