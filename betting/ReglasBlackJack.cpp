@@ -3,7 +3,6 @@
 #include "platform/Texto.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Mano.h"
 #include "table/Fichas.h"
 
