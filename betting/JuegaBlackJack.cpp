@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int kVeintiuna = 21;
-
 bool Manual(int p) {
   return ControlJuego[p] == 2;
 }

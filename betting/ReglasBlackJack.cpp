@@ -8,9 +8,8 @@
 
 namespace {
 
-constexpr int kVeintiuna = 21;
 // A natural outranks every other 21 in the comparison.
-constexpr int kPuntosNatural = 22;
+constexpr int kPuntosNatural = kVeintiuna + 1;
 
 int PrimeraCartaBanca() {
   return Cartas[JugadorBanca][1][1][kCampoNumero];
