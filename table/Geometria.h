@@ -60,6 +60,10 @@ void CalculaPosicionesMesa();
 // the first switched-off seat.
 void SituaMazo();
 
+// MazoInicialX and MazoInicialY, the stock's home for CodigoJuego (in Siete
+// y media in front of the banker JugadorBanca); unchanged for another code.
+void PosicionMazo();
+
 // Makes the turned copies of the deck (once Pic_Baraja(1) holds the active
 // game's deck), the joker and the card outline.
 void PreparaImagenesCartas();
