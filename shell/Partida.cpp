@@ -65,7 +65,8 @@ void LimpiaMesaParaPartida() {
   OcultaSugerencia();
 }
 
-// The game has no driver in this program yet.
+// The notice for a game without a driver (ConductoresDelPrograma gives each
+// of the six one; tests take them away).
 void AvisaJuegoNoDisponible(bool guardada) {
   const std::string juego = NombreJuego[CodigoJuego];
   MuestraMensaje("Juego no disponible",
@@ -196,8 +197,8 @@ void IniciaJuego() {
   RondaApuestas = false;
   GuardaInicioMano();
 
-  // 7. A saved game is announced; one of a game this program cannot play
-  // yet is kept as it is.
+  // 7. A saved game is announced; one of a game without a driver is kept as
+  // it is.
   const bool jugable = HayConductor(CodigoJuego);
   if (PartidaEnCurso) {
     if (jugable) {

@@ -2,7 +2,7 @@
 // for the four orientations. Coordinates are pixels of the table window,
 // origin at its top-left corner, x to the right and y downwards. The stock
 // and discard positions (MazoX, MazoY, DescartesX, DescartesY) live with the
-// game state in table/Estado.h.
+// game state in state/Estado.h.
 #pragma once
 
 #include <span>
