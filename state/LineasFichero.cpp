@@ -32,17 +32,21 @@ bool IgualSinCaso(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-LectorLineas::LectorLineas(std::string_view bytes) {
-  // Lines end at CR LF, a lone LF or a lone CR; nothing after the last end
-  // is a line of its own.
+std::vector<std::string_view> SeparaLineas(std::string_view texto) {
+  std::vector<std::string_view> lineas;
   std::size_t inicio = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lineas_.emplace_back(bytes.substr(inicio, i - inicio));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] != '\r' && texto[i] != '\n') continue;
+    lineas.push_back(texto.substr(inicio, i - inicio));
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
     inicio = i + 1;
   }
-  if (inicio < bytes.size()) lineas_.emplace_back(bytes.substr(inicio));
+  if (inicio < texto.size()) lineas.push_back(texto.substr(inicio));
+  return lineas;
+}
+
+LectorLineas::LectorLineas(std::string_view bytes) {
+  for (std::string_view linea : SeparaLineas(bytes)) lineas_.emplace_back(linea);
 }
 
 bool LectorLineas::Lee(std::string& campo) {

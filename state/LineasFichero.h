@@ -19,6 +19,10 @@ constexpr int kErrorFinDeFichero = 62;         // a line read past the end of th
 constexpr int kErrorPermisoDenegado = 70;      // the file is there but cannot be read
 constexpr int kErrorAccesoFichero = 75;        // the file cannot be written
 
+// The lines of a text: each ends at CR LF, a lone LF or a lone CR; nothing
+// after the last end is a line of its own.
+std::vector<std::string_view> SeparaLineas(std::string_view texto);
+
 // Reads the lines of a file in order, each as the string between its quotes.
 class LectorLineas {
  public:

@@ -6,6 +6,7 @@
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "state/LineasFichero.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
@@ -275,18 +276,8 @@ DisposicionMensaje CalculaDisposicionMensaje(int Lineas, int Botones) {
 std::vector<std::string> ParteTextoEnLineas(std::string_view texto, int ancho,
                                             const std::function<int(std::string_view)>& mide) {
   std::vector<std::string> lineas;
-  // Paragraphs end at CR LF, a lone CR or a lone LF.
-  std::vector<std::string_view> parrafos;
-  std::size_t inicio = 0;
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] != '\r' && texto[i] != '\n') continue;
-    parrafos.push_back(texto.substr(inicio, i - inicio));
-    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    inicio = i + 1;
-  }
-  if (inicio < texto.size()) parrafos.push_back(texto.substr(inicio));
-
-  for (std::string_view parrafo : parrafos) {
+  // Each line of the text is a paragraph.
+  for (std::string_view parrafo : SeparaLineas(texto)) {
     std::string linea;
     std::string blancos;        // blanks waiting between the line and the next word
     bool continuacion = false;  // the line follows a wrap: its leading blanks go

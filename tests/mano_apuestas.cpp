@@ -1,10 +1,12 @@
-// Money split into chips with change, and the start-of-hand copy of funds
-// and stakes put back when a game is saved mid-hand.
+// Money split into chips with change, the seats that still have money, and
+// the start-of-hand copy of funds and stakes put back when a game is saved
+// mid-hand.
 #include <gtest/gtest.h>
 
 #include "betting/ManoApuestas.h"
 #include "betting/RepartoFichas.h"
 #include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Fichas.h"
 #include "tests/MesaPrueba.h"
 
@@ -68,6 +70,32 @@ TEST_F(ManoApuestas, SeDeshaceLoApostadoDesdeElPrincipioDeLaMano) {
   }
   // Other series are not the copy's.
   EXPECT_EQ(Apuestas[1][2][2], 9);
+}
+
+TEST_F(ManoApuestas, CuentaLosJugadoresActivosQueTienenDinero) {
+  struct Caso {
+    const char* nombre;
+    Tabla<int, 5> fondos;   // seat 0..4, 0 the pot
+    Tabla<int, 5> estados;  // 1 active, 2 sitting out
+    int jugadores;
+    int ultimo;
+  };
+  const Caso casos[] = {
+      {"todos con dinero", {0, 10, 20, 30, 40}, {0, 1, 1, 1, 1}, 4, 4},
+      {"solo queda uno", {0, 0, 50, 0, 0}, {0, 1, 1, 1, 1}, 1, 2},
+      {"el bote no cuenta", {90, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, 0, 0},
+      {"quien no juega no cuenta", {0, 5, 0, 7, 9}, {0, 1, 1, 1, 2}, 2, 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (int p = 0; p <= 4; ++p) {
+      RepartirFichasJugador(p, c.fondos[p]);
+      EstadoJugador[p] = c.estados[p];
+    }
+    int ultimo = -1;
+    EXPECT_EQ(CuentaJugadoresConFondos(ultimo), c.jugadores);
+    EXPECT_EQ(ultimo, c.ultimo);
+  }
 }
 
 }  // namespace
