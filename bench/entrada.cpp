@@ -14,13 +14,14 @@
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "table/Arrastre.h"
 #include "table/Cartas.h"
 #include "table/Entrada.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+#include "table/Opciones.h"
 #include "table/Reparto.h"
 #include "tests/ImagenesPrueba.h"
 
@@ -32,7 +33,10 @@ using Tipo = plataforma::Ventana::TipoRaton;
 void PreparaMesa(const benchmark::State& estado) {
   CreaMesa();
   ReiniciaEstado();
-  ReiniciaEstadoPrestado();
+  ReiniciaEstadoBazas();
+  ReiniciaEntrada();
+  ReiniciaOpciones();
+  ReiniciaArrastre();
   prueba::BarajaFrancesa();
   prueba::PonImagenes();
   plataforma::PonPantallaDePrueba(

@@ -19,7 +19,7 @@
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Tablas.h"
 #include "table/Geometria.h"
 #include "table/Historico.h"

@@ -8,7 +8,6 @@
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "tricks/EleccionBrisca.h"
 #include "tricks/EleccionTute.h"
@@ -23,7 +22,6 @@ namespace {
 void PreparaPeorCaso(int codigo, int jugadores, int cartas) {
   ReiniciaEstado();
   ReiniciaEstadoBazas();
-  ReiniciaEstadoPrestado();
   CodigoJuego = codigo;
   NumJugadores = jugadores;
   ModalidadJuego = 1;

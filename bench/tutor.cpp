@@ -21,7 +21,6 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Tablas.h"
 #include "table/Botonera.h"
@@ -42,7 +41,6 @@ void PreparaMesa(int codigo) {
   ReiniciaDinero();
   ReiniciaJugada();
   ReiniciaEstadoBazas();
-  ReiniciaEstadoPrestado();
   ReiniciaConfiguracion();
   ReiniciaBaraja();
   ReiniciaEvaluador();

@@ -12,7 +12,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Mano.h"
 #include "table/Botonera.h"
 #include "table/Cartas.h"
@@ -43,7 +42,7 @@ void JuegaBanca() {
       Espera(500);
     }
   }
-  if (PuntosSerie(b, 1) > 21) SePaso[b][1] = true;
+  if (PuntosSerie(b, 1) > kVeintiuna) SePaso[b][1] = true;
   Fase = 5;
   DesactivaBoton(kBotonSalir);
   DesactivaBoton(kBotonNuevaPartida);
@@ -71,7 +70,7 @@ void MuestraResumen() {
 // One series of a player against the bank: insurance first, then the stake.
 void LiquidaSerieContraBanca(int p, int s) {
   const int b = JugadorBanca;
-  const bool sinJuego = NumCartas[p][s] <= 0 || PuntosSerie(p, s) > 21;
+  const bool sinJuego = NumCartas[p][s] <= 0 || PuntosSerie(p, s) > kVeintiuna;
   // 1.
   if (sinJuego && Apuestas[p][s][5] <= 0) return;
   // 2.

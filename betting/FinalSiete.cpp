@@ -11,7 +11,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "state/Tablas.h"
@@ -224,14 +223,7 @@ bool FinalJugadaSiete() {
   AnotaRegistro();
   if (!EsperaJugadaUsuario()) return false;
   // 10.
-  GanadorPartida = 0;
-  int conFondos = 0;
-  for (int q = 1; q <= 4; ++q) {
-    if (EstadoJugador[q] == 1 && ValorFichas(q) > 0) {
-      ++conFondos;
-      GanadorPartida = q;
-    }
-  }
+  const int conFondos = CuentaJugadoresConFondos(GanadorPartida);
   OcultaBotonContinuar();
   if (conFondos > 1) return true;
   FinalPartida();

@@ -7,7 +7,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Mano.h"
 #include "table/Botonera.h"
 #include "table/Cartas.h"

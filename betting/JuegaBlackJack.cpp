@@ -17,7 +17,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "table/Botonera.h"
@@ -27,12 +26,11 @@
 #include "table/Fichas.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
+#include "table/Opciones.h"
 #include "table/Reparto.h"
 #include "table/Sugerencia.h"
 
 namespace {
-
-constexpr int kVeintiuna = 21;
 
 bool Manual(int p) {
   return ControlJuego[p] == 2;

@@ -4,6 +4,7 @@
 #include "betting/Evaluador.h"
 #include "betting/InicioMano.h"
 #include "betting/JuegaDescartes.h"
+#include "betting/RepartoFichas.h"
 #include "betting/ResuelveManoPoker.h"
 #include "betting/RondaApuestas.h"
 #include "platform/Texto.h"
@@ -174,14 +175,7 @@ void JuegaPoker() {
     if (!JuegaMano()) return;
     // 12. The game goes on while two seats have money, or one and a pot
     // that a hand without bets left on the table.
-    GanadorPartida = 0;
-    int conFondos = 0;
-    for (int p = 1; p <= 4; ++p) {
-      if (EstadoJugador[p] == 1 && ValorFichas(p) > 0) {
-        ++conFondos;
-        GanadorPartida = p;
-      }
-    }
+    const int conFondos = CuentaJugadoresConFondos(GanadorPartida);
     OcultaBotonContinuar();
     if (conFondos > 1 || (conFondos == 1 && ValorFichas(0) > 0)) continue;
     FinalPartida();

@@ -6,8 +6,6 @@
 // state/Jugada.h: the same table and Azar always give the same answer.
 #pragma once
 
-constexpr float kSieteYMedia = 7.5F;  // the best total; above it a series has gone bust
-
 extern bool Farol;           // the seat bluffs this turn: bets half as much again and stands
 extern bool MantieneCuatro;  // the seat keeps its first-card Cuatro this turn
 extern int NumeroAux;        // number of the first card the last bet was decided on, figures as 8

@@ -1,7 +1,7 @@
 // What a betting hand keeps from its start: each seat's funds and stakes as
 // the hand began, put back when a game is saved in the middle of a hand so
-// that the hand is played again on resume; the bank change of Siete y media
-// that the next hand start carries out; and the stock's home per game.
+// that the hand is played again on resume; and the bank change of Siete y
+// media that the next hand start carries out.
 #pragma once
 
 #include "state/Tabla.h"
@@ -18,10 +18,6 @@ void GuardaInicioMano();
 // Gives every seat 0..4 back its funds (as chips split with change) and its
 // stakes of series 1 as they were at the start of the hand. Nothing is drawn.
 void RestauraApuestasMano();
-
-// MazoInicialX and MazoInicialY, the stock's home for CodigoJuego (in Siete
-// y media in front of the banker JugadorBanca); unchanged for another code.
-void PosicionMazo();
 
 // Erases everything above.
 void ReiniciaManoApuestas();

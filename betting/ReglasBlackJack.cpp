@@ -3,15 +3,13 @@
 #include "platform/Texto.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Mano.h"
 #include "table/Fichas.h"
 
 namespace {
 
-constexpr int kVeintiuna = 21;
 // A natural outranks every other 21 in the comparison.
-constexpr int kPuntosNatural = 22;
+constexpr int kPuntosNatural = kVeintiuna + 1;
 
 int PrimeraCartaBanca() {
   return Cartas[JugadorBanca][1][1][kCampoNumero];

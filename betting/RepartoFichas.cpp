@@ -1,6 +1,8 @@
 #include "betting/RepartoFichas.h"
 
 #include "state/Dinero.h"
+#include "state/Estado.h"
+#include "table/Fichas.h"
 
 void RepartirFichasJugador(int Jugador, int Importe) {
   // 1. The seat's chips go.
@@ -20,4 +22,16 @@ void RepartirFichasJugador(int Jugador, int Importe) {
     }
     Fichas[Jugador][k] = n;
   }
+}
+
+int CuentaJugadoresConFondos(int& Ultimo) {
+  Ultimo = 0;
+  int jugadores = 0;
+  for (int p = 1; p <= 4; ++p) {
+    if (EstadoJugador[p] == 1 && ValorFichas(p) > 0) {
+      ++jugadores;
+      Ultimo = p;
+    }
+  }
+  return jugadores;
 }

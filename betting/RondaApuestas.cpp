@@ -13,7 +13,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "table/Botonera.h"
@@ -24,6 +23,7 @@
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
+#include "table/Opciones.h"
 #include "table/Sugerencia.h"
 #include "table/Vuelo.h"
 

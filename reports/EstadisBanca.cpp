@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "betting/ReglasBlackJack.h"
 #include "platform/Texto.h"
 #include "reports/EstadoInforme.h"
 #include "reports/PaginaEstadis.h"
@@ -15,7 +16,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "table/Fichas.h"
@@ -137,14 +137,11 @@ int PuntosCarta(int numero) {
 
 SerieEstadisBj DescribeSerieBj(int asiento, int serie) {
   SerieEstadisBj descrita;
-  // A natural of a seat playing a single series is "BJ".
   const float total = ValorMano(asiento, serie);
   const bool blanda = ManoBlanda;
   const int cartas = NumCartas[I(asiento)][I(serie)];
-  descrita.total = total == 21 && cartas == 2 && NumSeries[I(asiento)] == 1
-                       ? "BJ"
-                       : plataforma::Format(total, "#0");
-  descrita.pasada = total > 21;
+  descrita.total = EsBlackJackNatural(asiento, serie) ? "BJ" : plataforma::Format(total, "#0");
+  descrita.pasada = total > kVeintiuna;
   // The As the total counts as 11, the first one, shows 11.
   bool onceMostrado = false;
   for (int k = 1; k <= cartas && k <= 54; ++k) {
@@ -290,7 +287,7 @@ void EstadisSiete(PaginaEstadis& p) {
     // 3.4 The total, when it can be known.
     const float total = ValorMano(j, s);
     const int cartas = std::min(NumCartas[I(j)][I(s)], 54);
-    const bool pasada = total > 7.5F;
+    const bool pasada = total > kSieteYMedia;
     bool todasVistas = true;
     for (int k = 1; k <= cartas; ++k) {
       todasVistas = todasVistas && Cartas[I(j)][I(s)][I(k)][kCampoCara] == kCaraVista;
@@ -381,11 +378,11 @@ void EstadisSiete(PaginaEstadis& p) {
         if (!NumeroEnBaraja[I(numero)] || CartasVistas[I(palo)][I(numero)] != 0) continue;
         ++n;
         const double nuevo = actual + ValorCarta[I(numero)];
-        if (nuevo > 7.5) {
+        if (nuevo > kSieteYMedia) {
           ++pasadas;
         } else {
           suma += nuevo;
-          if (nuevo == 7.5) ++sietes;
+          if (nuevo == kSieteYMedia) ++sietes;
         }
       }
     }

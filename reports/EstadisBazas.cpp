@@ -13,7 +13,7 @@
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Mano.h"
 
 namespace c = color_estadis;

@@ -6,7 +6,6 @@
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Mano.h"
 #include "table/Dibujo.h"
 

@@ -90,7 +90,6 @@ void ProcedimientosDelPrograma() {
 }  // namespace
 
 void ConductoresDelPrograma() {
-  // Each game adds its own here as it comes.
   Conductores().clear();
   PonConductor(kJuegoPoker, JuegaPoker);
   PonConductor(kJuegoBlackJack, JuegaBlackJack);

@@ -1,7 +1,7 @@
 // The driver of each game, chosen by CodigoJuego: one long procedure that
 // plays the game hand after hand inside the call that starts it and returns
-// when the game ends or stops being in progress. The games add their drivers
-// to ConductoresDelPrograma; tests put scripted drivers in their place.
+// when the game ends or stops being in progress. ConductoresDelPrograma puts
+// the six games' drivers; tests put scripted drivers in their place.
 #pragma once
 
 #include <functional>

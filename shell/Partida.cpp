@@ -14,7 +14,7 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "state/Tablas.h"
@@ -22,11 +22,13 @@
 #include "table/Cartas.h"
 #include "table/Continuar.h"
 #include "table/Dibujo.h"
+#include "table/Entrada.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Historico.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/Opciones.h"
 #include "table/PreparaJuego.h"
 #include "table/Reparto.h"
 #include "table/Sugerencia.h"
@@ -63,7 +65,8 @@ void LimpiaMesaParaPartida() {
   OcultaSugerencia();
 }
 
-// The game has no driver in this program yet.
+// The notice for a game without a driver (ConductoresDelPrograma gives each
+// of the six one; tests take them away).
 void AvisaJuegoNoDisponible(bool guardada) {
   const std::string juego = NombreJuego[CodigoJuego];
   MuestraMensaje("Juego no disponible",
@@ -194,8 +197,8 @@ void IniciaJuego() {
   RondaApuestas = false;
   GuardaInicioMano();
 
-  // 7. A saved game is announced; one of a game this program cannot play
-  // yet is kept as it is.
+  // 7. A saved game is announced; one of a game without a driver is kept as
+  // it is.
   const bool jugable = HayConductor(CodigoJuego);
   if (PartidaEnCurso) {
     if (jugable) {

@@ -10,7 +10,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Cartas.h"
 #include "table/Continuar.h"

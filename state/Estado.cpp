@@ -18,6 +18,8 @@ Tabla<int, 5> NumSeries;
 int SerieEnJuego = 1;
 int SerieActual = 1;
 int MaxCartasMano = 0;
+Tabla<bool, 5, 5> SePaso;
+Tabla<int, 5, 14> CartasVistas;
 
 Tabla<int, 313, 3> Mazo;
 int SiguienteCarta = 0;
@@ -96,6 +98,8 @@ void ReiniciaEstado() {
   SerieEnJuego = 1;
   SerieActual = 1;
   MaxCartasMano = 0;
+  SePaso = {};
+  CartasVistas = {};
   Mazo = {};
   SiguienteCarta = 0;
   CartasRestantes = 0;

@@ -1,7 +1,8 @@
 // The program-wide game state shared by the six games: seats, the cards each
-// seat holds, the stock and the discard pile, the deck in use, and how far the
-// game and the hand have come. It lives for the whole run; every part of the
-// program reads and writes it directly and there is no other copy.
+// seat holds and those in sight, the stock and the discard pile, the deck in
+// use, and how far the game and the hand have come. It lives for the whole
+// run; every part of the program reads and writes it directly and there is
+// no other copy.
 //
 // Indices follow the state's own bounds: a seat table has elements 0..4 (0 is
 // the pot where a game has one, otherwise unused), and so on. Booleans are
@@ -73,6 +74,8 @@ extern Tabla<int, 5> NumSeries;         // series each seat plays this hand, 1..
 extern int SerieEnJuego;                // series the game is playing or betting, 1..4
 extern int SerieActual;                 // series shown and handled for the current seat, 1..4
 extern int MaxCartasMano;               // most cards one series can hold in the current game
+extern Tabla<bool, 5, 5> SePaso;        // seat x series: the series went bust (banking games)
+extern Tabla<int, 5, 14> CartasVistas;  // suit x number: seat that played or shows it, 0 none
 
 // ---------------------------------------------------------------- stock and discards
 extern Tabla<int, 313, 3> Mazo;      // position 0..312 x field (1 suit, 2 number): card drawn k-th

@@ -1,5 +1,15 @@
 #include "state/EstadoBazas.h"
 
+int PaloTriunfo = 0;
+int NumeroMuestra = 0;
+int NumeroBaza = 0;
+Tabla<int, 41> GanadorBaza;
+Tabla<int, 41, 5, 5> Bazas;
+Tabla<double, 41> TantosBaza;
+Tabla<double, 5, 5> Tantos;
+Tabla<bool, 5, 5> Fallo;
+bool ObligacionesActivas = false;
+
 int SaleBaza = 0;
 int JugadasEnRonda = 0;
 int PaloSalida = 0;
@@ -16,8 +26,17 @@ Tabla<bool, 5> CantePosible;
 bool HayCante = false;
 int NumeroTute = 0;
 int JugadorCante = 0;
+Tabla<int, 5> Cantado;
+bool TuteCantado = false;
 
 void ReiniciaEstadoBazas() {
+  PaloTriunfo = NumeroMuestra = NumeroBaza = 0;
+  GanadorBaza = {};
+  Bazas = {};
+  TantosBaza = {};
+  Tantos = {};
+  Fallo = {};
+  ObligacionesActivas = false;
   SaleBaza = JugadasEnRonda = PaloSalida = 0;
   CartaBaza = {};
   TantosBazaActual = GanadorUltimaBaza = 0;
@@ -30,4 +49,6 @@ void ReiniciaEstadoBazas() {
   CantePosible = {};
   HayCante = false;
   NumeroTute = JugadorCante = 0;
+  Cantado = {};
+  TuteCantado = false;
 }

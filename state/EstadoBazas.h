@@ -1,12 +1,24 @@
-// The state of a trick under way in Tute and Brisca, and of the card choice
-// of the Spanish-deck games, that the drivers, the computer players and the
-// table's input share: who leads and how far the trick has come, the cards on
-// it, the candidate cards of the seat to play and the cante state of the seat
-// examined last. The trump, the trick history and the points of the hand are
-// in state/EstadoPrestado.h.
+// The state of the Spanish-deck games that the drivers, the computer players,
+// the table and the reports share: the trump and the tricks of the hand with
+// their points, the trick under way, the cards the seat to play may choose
+// and the cantes of Tute. The table draws the trump card and the points,
+// answers its clicks from the leader and the cards that may be played, and
+// clears the hand's part at every Spanish-deck hand start.
 #pragma once
 
 #include "state/Tabla.h"
+
+// ---------------------------------------------------------------- the trump and the tricks of the
+// hand
+extern int PaloTriunfo;               // trump suit 1..4 of Tute and Brisca, 0 = none
+extern int NumeroMuestra;             // number of the turned-up trump card, 0 = none
+extern int NumeroBaza;                // current trick (or Cinquillo round) 0..40
+extern Tabla<int, 41> GanadorBaza;    // seat that won each trick 1..40
+extern Tabla<int, 41, 5, 5> Bazas;    // trick 0..40 x seat x item (1 suit, 2 number, 3 won, 4 sung)
+extern Tabla<double, 41> TantosBaza;  // points of each trick, four fractional digits
+extern Tabla<double, 5, 5> Tantos;    // points won per seat and series, four fractional digits
+extern Tabla<bool, 5, 5> Fallo;       // seat x suit: the seat has shown it holds none of the suit
+extern bool ObligacionesActivas;      // the Tute rules of obligation apply (talon exhausted)
 
 // ---------------------------------------------------------------- the trick under way
 extern int SaleBaza;                // seat that leads the trick, 1..4
@@ -32,6 +44,8 @@ extern Tabla<bool, 5> CantePosible;      // suit: that seat holds its Caballo an
 extern bool HayCante;                    // some CantePosible is true
 extern int NumeroTute;                   // 12 four Reyes, 11 four Caballos, 0 no Tute held
 extern int JugadorCante;                 // seat whose cantes are examined; after a Tute its singer
+extern Tabla<int, 5> Cantado;            // suit: seat that sang in it, 0 none
+extern bool TuteCantado;                 // a Tute has been sung in the hand
 
 // Erases everything above.
 void ReiniciaEstadoBazas();

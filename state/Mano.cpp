@@ -55,7 +55,7 @@ float ValorMano(int Jugador, int Serie) {
     hayAs = hayAs || numero == 1;
   }
   if (CodigoJuego == kJuegoBlackJack) {
-    if (hayAs && total <= 11) {
+    if (hayAs && total + 10 <= kVeintiuna) {
       total += 10;
       ManoBlanda = true;
     } else {

@@ -1,7 +1,10 @@
 // The small operations on the game state that every game uses: the turn
 // order, closing the gaps of a hand, finding a card and the points of a Black
-// Jack or Siete y media hand.
+// Jack or Siete y media hand, and the best total of each.
 #pragma once
+
+constexpr int kVeintiuna = 21;        // Black Jack's best total; above it a series has gone bust
+constexpr float kSieteYMedia = 7.5F;  // Siete y media's best total; likewise
 
 // Jugador passes to the next seat in the turn direction (5 wraps to 1, 0 to
 // 4). It does not skip inactive seats.

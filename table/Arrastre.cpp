@@ -4,7 +4,6 @@
 #include "state/Baraja.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Mano.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
@@ -19,6 +18,7 @@
 #include "table/Reparto.h"
 
 bool ArrastraCartaReparto = false;
+int PosicionOrigen = 0;
 
 namespace {
 
@@ -220,4 +220,5 @@ void SueltaCartaMano() {
 
 void ReiniciaArrastre() {
   ArrastraCartaReparto = false;
+  PosicionOrigen = 0;
 }

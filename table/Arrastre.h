@@ -10,6 +10,7 @@
 #pragma once
 
 extern bool ArrastraCartaReparto;  // a card taken from the deal grid is being carried
+extern int PosicionOrigen;         // slot 1..54 of the hand card carried last, 0 before any
 
 // Whether the grid card carried may be placed on seat 1..4 of the manual
 // deal (fewer cards than the deal gives and a seat the game deals to).

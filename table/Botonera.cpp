@@ -8,10 +8,11 @@
 #include "platform/Bucle.h"
 #include "platform/Ventana.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "table/Entrada.h"
 #include "table/Espera.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/Opciones.h"
 #include "table/PreparaJuego.h"
 
 bool ReiniciarPartida = false;

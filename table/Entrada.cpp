@@ -2,7 +2,7 @@
 
 #include "state/Baraja.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "table/Cartas.h"
 #include "table/Geometria.h"
 #include "table/Reparto.h"
@@ -17,6 +17,7 @@ int FilaRejilla = 0;
 int ColumnaRejilla = 0;
 int FichaTocada = 0;
 int ModoCursor = 0;
+int CursorActual = 0;
 
 namespace {
 
@@ -114,5 +115,5 @@ bool EsCartaJugable() {
 void ReiniciaEntrada() {
   RatonX = RatonY = BotonRaton = 0;
   ZonaJugador = JugadorTocado = CartaTocada = 0;
-  FilaRejilla = ColumnaRejilla = FichaTocada = ModoCursor = 0;
+  FilaRejilla = ColumnaRejilla = FichaTocada = ModoCursor = CursorActual = 0;
 }

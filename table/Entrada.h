@@ -18,6 +18,7 @@ extern int FilaRejilla;     // grid row (suit 1..5) under the point, 0 none; dur
 extern int ColumnaRejilla;  // grid column (number 1..13) likewise
 extern int FichaTocada;     // denomination 1..6 of the user's chip pile under the pointer
 extern int ModoCursor;      // cursor mode 0..8 wanted at the pointer (kCursor...)
+extern int CursorActual;    // cursor mode 0..8 set over the table now (0 the default pointer)
 
 // Cursor modes of the table (ModoCursor, CursorActual).
 constexpr int kCursorNormal = 0;   // the window's default pointer: nothing to do here

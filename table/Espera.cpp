@@ -51,7 +51,7 @@ void PonCursor(plataforma::Ventana& Objeto, std::string_view NombreCursor) {
 }
 
 void ActivaBoton(int n) {
-  // A button whose window or advice the program does not have yet stays off.
+  // A button without an action stays off.
   if (!BotonConAccion(n)) {
     DesactivaBoton(n);
     return;

@@ -8,7 +8,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "table/Arrastre.h"
@@ -183,7 +182,7 @@ void VolteaSerie() {
     Cartas[p][SerieActual][k][kCampoTapada] = 0;
   }
   DibujaMano(p);
-  if (ValorMano(p, SerieActual) == 7.5F) EsperandoUsuario = false;
+  if (ValorMano(p, SerieActual) == kSieteYMedia) EsperandoUsuario = false;
 }
 
 // 8. An exchange or a split, each only while it is still on offer: a second

@@ -5,7 +5,7 @@
 #include "platform/Texto.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Mano.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"

@@ -240,6 +240,52 @@ void SituaMazo() {
   }
 }
 
+void PosicionMazo() {
+  // A card is 101 x 141; halves go to the even neighbour.
+  const int centradoX = Redondea(CentroMesaX - 50.5);
+  const int centradoY = Redondea(CentroPantallaY - 70.5);
+  switch (CodigoJuego) {
+    case kJuegoPoker:
+      // Halfway between seat 1's area and the table centre.
+      MazoInicialX = Redondea((CentroMesaX - ZonaDer[1] - 101) / 2.0 + ZonaDer[1] - 10);
+      MazoInicialY = centradoY;
+      break;
+    case kJuegoBlackJack:
+      MazoInicialX = centradoX;
+      MazoInicialY = ZonaInf[2] + 11;
+      break;
+    case kJuegoTute:
+    case kJuegoBrisca:
+    case kJuegoCinquillo:
+      MazoInicialX = centradoX;
+      MazoInicialY = centradoY;
+      break;
+    case kJuegoSieteYMedia:
+      // In front of the banker.
+      switch (JugadorBanca) {
+        case 1:
+          MazoInicialX = ZonaDer[1] + 18;
+          MazoInicialY = centradoY;
+          break;
+        case 2:
+          MazoInicialX = centradoX;
+          MazoInicialY = ZonaInf[2] + 11;
+          break;
+        case 3:
+          MazoInicialX = ZonaIzq[3] - 127;
+          MazoInicialY = centradoY;
+          break;
+        default:
+          MazoInicialX = centradoX;
+          MazoInicialY = ZonaSup[4] - 167;
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 void PreparaImagenesCartas() {
   Mesa& m = mesa();
   // The French and Spanish decks differ in size: the copies follow the deck.

@@ -2,7 +2,7 @@
 // for the four orientations. Coordinates are pixels of the table window,
 // origin at its top-left corner, x to the right and y downwards. The stock
 // and discard positions (MazoX, MazoY, DescartesX, DescartesY) live with the
-// game state in table/Estado.h.
+// game state in state/Estado.h.
 #pragma once
 
 #include <span>
@@ -59,6 +59,10 @@ void CalculaPosicionesMesa();
 // Where the Spanish-deck games put the stock when fewer than four play: beside
 // the first switched-off seat.
 void SituaMazo();
+
+// MazoInicialX and MazoInicialY, the stock's home for CodigoJuego (in Siete
+// y media in front of the banker JugadorBanca); unchanged for another code.
+void PosicionMazo();
 
 // Makes the turned copies of the deck (once Pic_Baraja(1) holds the active
 // game's deck), the joker and the card outline.

@@ -4,7 +4,7 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Mano.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"

@@ -9,7 +9,6 @@
 #include "platform/Ventana.h"
 #include "state/Baraja.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Tablas.h"
 #include "table/Cartas.h"
 #include "table/Entrada.h"
@@ -21,6 +20,7 @@ Tabla<bool, 11> OpcionesActivas;
 int FilasMenu = 0;
 int FilaMenuMarcada = 0;
 int OpcionMenu = 0;
+bool OrdenManual = false;
 
 namespace {
 
@@ -216,4 +216,5 @@ void OrdenaCartasAutomatico(int Jugador) {
 void ReiniciaOpciones() {
   OpcionesActivas = {};
   FilasMenu = FilaMenuMarcada = OpcionMenu = 0;
+  OrdenManual = false;
 }

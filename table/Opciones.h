@@ -16,6 +16,7 @@ extern Tabla<bool, 11> OpcionesActivas;  // options 1..10 the menu shows (only 4
 extern int FilasMenu;                    // rows drawn
 extern int FilaMenuMarcada;              // highlighted row from 1, 0 none; kept after a choice
 extern int OpcionMenu;                   // option chosen by the last release, 0 none
+extern bool OrdenManual;                 // manual ordering is on: shown hands' cards may be dragged
 
 // Draws the menu for OpcionesActivas and shows it at the last press (RatonX,
 // RatonY), moved in to fit the screen, when it has at least one row.

@@ -12,7 +12,6 @@
 #include "reports/PaginaEstadis.h"
 #include "state/Baraja.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Tablas.h"
 #include "tests/InformePrueba.h"
 #include "tests/LienzoPrueba.h"

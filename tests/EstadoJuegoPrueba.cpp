@@ -20,7 +20,6 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Arrastre.h"
 #include "table/Cartas.h"

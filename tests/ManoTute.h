@@ -17,7 +17,6 @@
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"

@@ -14,7 +14,6 @@
 #include "platform/Ventana.h"
 #include "state/Baraja.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Cartas.h"
 #include "table/Entrada.h"

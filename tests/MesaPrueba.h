@@ -21,7 +21,6 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Arrastre.h"
 #include "table/Cartas.h"
@@ -64,7 +63,6 @@ class MesaPrueba : public testing::Test {
     ReiniciaNombres();
     ReiniciaCartas();
     ReiniciaReparto();
-    ReiniciaEstadoPrestado();
     ReiniciaEntrada();
     ReiniciaEventosMesa();
     ReiniciaArrastre();

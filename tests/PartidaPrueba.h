@@ -23,7 +23,6 @@
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Tablas.h"
 #include "table/Botonera.h"

@@ -8,7 +8,7 @@
 
 #include "MesaPrueba.h"
 #include "state/Baraja.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "table/Cartas.h"
 #include "table/Entrada.h"
 #include "table/Geometria.h"

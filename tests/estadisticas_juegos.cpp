@@ -15,7 +15,7 @@
 #include "state/Baraja.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "tests/EstadisPrueba.h"
 #include "tests/ManoPoker.h"

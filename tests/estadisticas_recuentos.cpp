@@ -21,7 +21,7 @@
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "tests/CarpetaPrueba.h"

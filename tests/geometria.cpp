@@ -9,6 +9,7 @@
 #include "platform/Superficie.h"
 #include "platform/Ventana.h"
 #include "state/Estado.h"
+#include "table/Dibujo.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 
@@ -256,7 +257,7 @@ TEST_F(Geometria, MesaVerdeYBotoneraEnmarcada) {
   EXPECT_NE(barra.pixel(45, 580), sombra);
 }
 
-// ---------------------------------------------------------------- free-seat stock
+// ---------------------------------------------------------------- the stock's home
 
 TEST_F(Geometria, MazoDelAsientoLibre) {
   struct Caso {
@@ -295,6 +296,47 @@ TEST_F(Geometria, MazoDelAsientoLibre) {
     EXPECT_EQ(MazoAsientoX, c.esperado.x);
     EXPECT_EQ(MazoAsientoY, c.esperado.y);
   }
+}
+
+TEST_F(Geometria, CasaDelMazoPorJuego) {
+  Dispone(800, 600);
+  struct Caso {
+    int juego;
+    int banca;
+    int x;
+    int y;
+  };
+  const int centroX = Redondea(CentroMesaX - 50.5);
+  const int centroY = Redondea(CentroPantallaY - 70.5);
+  const Caso casos[] = {
+      {kJuegoPoker, 0, Redondea((CentroMesaX - ZonaDer[1] - 101) / 2.0 + ZonaDer[1] - 10), centroY},
+      {kJuegoBlackJack, 2, centroX, ZonaInf[2] + 11},
+      {kJuegoTute, 0, centroX, centroY},
+      {kJuegoBrisca, 0, centroX, centroY},
+      {kJuegoCinquillo, 0, centroX, centroY},
+      {kJuegoSieteYMedia, 1, ZonaDer[1] + 18, centroY},
+      {kJuegoSieteYMedia, 2, centroX, ZonaInf[2] + 11},
+      {kJuegoSieteYMedia, 3, ZonaIzq[3] - 127, centroY},
+      {kJuegoSieteYMedia, 4, centroX, ZonaSup[4] - 167},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.juego) + " banca " + std::to_string(c.banca));
+    CodigoJuego = c.juego;
+    JugadorBanca = c.banca;
+    MazoInicialX = MazoInicialY = -1;
+    PosicionMazo();
+    EXPECT_EQ(MazoInicialX, c.x);
+    EXPECT_EQ(MazoInicialY, c.y);
+  }
+  // Any other code leaves it where it was.
+  CodigoJuego = 2;
+  PosicionMazo();
+  EXPECT_EQ(MazoInicialX, centroX);
+  // On an 800 x 600 table the Póker stock lies between seat 1 and the centre.
+  CodigoJuego = kJuegoPoker;
+  PosicionMazo();
+  EXPECT_GT(MazoInicialX, ZonaDer[1]);
+  EXPECT_LT(MazoInicialX + 101, CentroMesaX + 101);
 }
 
 // ---------------------------------------------------------------- turned pictures

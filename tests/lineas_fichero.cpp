@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/FicherosConfiguracion.h"
@@ -36,6 +37,21 @@ TEST(LectorLineas, TomaElTextoEntreComillasDeCadaLinea) {
       {"", {}},
   };
   for (const Caso& c : casos) EXPECT_EQ(Campos(c.bytes), c.campos) << c.bytes;
+}
+
+TEST(LineasFichero, UnaLineaAcabaEnCualquierFinDeLinea) {
+  struct Caso {
+    std::string texto;
+    std::vector<std::string_view> lineas;
+  };
+  const std::vector<Caso> casos = {
+      {"a\r\nb", {"a", "b"}},
+      {"a\n\rb", {"a", "", "b"}},  // LF then CR are two ends, not one
+      {"a\r\r\nb\n", {"a", "", "b"}},
+      {"\r\n", {""}},
+      {"", {}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(PartePorLineas(c.texto), c.lineas) << c.texto;
 }
 
 TEST(LineasFichero, LosValoresOcupanSusColumnasSinAlargarLaLinea) {

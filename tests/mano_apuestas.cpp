@@ -1,12 +1,12 @@
-// Money split into chips with change, the start-of-hand copy of funds and
-// stakes put back when a game is saved mid-hand, and the stock's home per game.
+// Money split into chips with change, the seats that still have money, and
+// the start-of-hand copy of funds and stakes put back when a game is saved
+// mid-hand.
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "betting/ManoApuestas.h"
 #include "betting/RepartoFichas.h"
 #include "state/Dinero.h"
+#include "state/Estado.h"
 #include "table/Fichas.h"
 #include "tests/MesaPrueba.h"
 
@@ -72,44 +72,30 @@ TEST_F(ManoApuestas, SeDeshaceLoApostadoDesdeElPrincipioDeLaMano) {
   EXPECT_EQ(Apuestas[1][2][2], 9);
 }
 
-TEST_F(ManoApuestas, CasaDelMazoPorJuego) {
+TEST_F(ManoApuestas, CuentaLosJugadoresActivosQueTienenDinero) {
   struct Caso {
-    int juego;
-    int banca;
-    int x;
-    int y;
+    const char* nombre;
+    Tabla<int, 5> fondos;   // seat 0..4, 0 the pot
+    Tabla<int, 5> estados;  // 1 active, 2 sitting out
+    int jugadores;
+    int ultimo;
   };
-  const int centroX = Redondea(CentroMesaX - 50.5);
-  const int centroY = Redondea(CentroPantallaY - 70.5);
   const Caso casos[] = {
-      {kJuegoPoker, 0, Redondea((CentroMesaX - ZonaDer[1] - 101) / 2.0 + ZonaDer[1] - 10), centroY},
-      {kJuegoBlackJack, 2, centroX, ZonaInf[2] + 11},
-      {kJuegoTute, 0, centroX, centroY},
-      {kJuegoBrisca, 0, centroX, centroY},
-      {kJuegoCinquillo, 0, centroX, centroY},
-      {kJuegoSieteYMedia, 1, ZonaDer[1] + 18, centroY},
-      {kJuegoSieteYMedia, 2, centroX, ZonaInf[2] + 11},
-      {kJuegoSieteYMedia, 3, ZonaIzq[3] - 127, centroY},
-      {kJuegoSieteYMedia, 4, centroX, ZonaSup[4] - 167},
+      {"todos con dinero", {0, 10, 20, 30, 40}, {0, 1, 1, 1, 1}, 4, 4},
+      {"solo queda uno", {0, 0, 50, 0, 0}, {0, 1, 1, 1, 1}, 1, 2},
+      {"el bote no cuenta", {90, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, 0, 0},
+      {"quien no juega no cuenta", {0, 5, 0, 7, 9}, {0, 1, 1, 1, 2}, 2, 3},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::to_string(c.juego) + " banca " + std::to_string(c.banca));
-    CodigoJuego = c.juego;
-    JugadorBanca = c.banca;
-    MazoInicialX = MazoInicialY = -1;
-    PosicionMazo();
-    EXPECT_EQ(MazoInicialX, c.x);
-    EXPECT_EQ(MazoInicialY, c.y);
+    SCOPED_TRACE(c.nombre);
+    for (int p = 0; p <= 4; ++p) {
+      RepartirFichasJugador(p, c.fondos[p]);
+      EstadoJugador[p] = c.estados[p];
+    }
+    int ultimo = -1;
+    EXPECT_EQ(CuentaJugadoresConFondos(ultimo), c.jugadores);
+    EXPECT_EQ(ultimo, c.ultimo);
   }
-  // Any other code leaves it where it was.
-  CodigoJuego = 2;
-  PosicionMazo();
-  EXPECT_EQ(MazoInicialX, centroX);
-  // On an 800 x 600 table the Póker stock lies between seat 1 and the centre.
-  CodigoJuego = kJuegoPoker;
-  PosicionMazo();
-  EXPECT_GT(MazoInicialX, ZonaDer[1]);
-  EXPECT_LT(MazoInicialX + 101, CentroMesaX + 101);
 }
 
 }  // namespace

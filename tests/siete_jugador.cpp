@@ -16,8 +16,8 @@
 #include "betting/JugadorSiete.h"
 #include "platform/Reloj.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
+#include "table/Entrada.h"
 #include "tests/SietePrueba.h"
 
 namespace {

@@ -26,7 +26,6 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Tablas.h"
 #include "table/Botonera.h"

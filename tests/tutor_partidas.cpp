@@ -24,7 +24,6 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"

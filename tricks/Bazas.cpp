@@ -5,7 +5,6 @@
 #include "state/Baraja.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "table/Cartas.h"

@@ -1,11 +1,10 @@
 #include "tricks/Cantes.h"
 
 #include "state/Configuracion.h"
-#include "table/Cartas.h"
-#include "table/Espera.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
+#include "table/Cartas.h"
+#include "table/Espera.h"
 #include "table/Fichas.h"
 #include "tricks/Bazas.h"
 

@@ -8,7 +8,6 @@
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "tricks/Bazas.h"

@@ -4,11 +4,10 @@
 
 #include "state/Baraja.h"
 #include "state/Configuracion.h"
-#include "table/Continuar.h"
-#include "table/Espera.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
-#include "state/EstadoPrestado.h"
+#include "table/Continuar.h"
+#include "table/Espera.h"
 #include "table/Mensajes.h"
 #include "table/Nombres.h"
 

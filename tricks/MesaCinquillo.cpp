@@ -5,7 +5,6 @@
 
 #include "state/Baraja.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "table/Cartas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"

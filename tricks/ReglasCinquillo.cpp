@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 
 int PosicionEnPalo(int Numero) {
   return Numero >= 10 ? Numero - 2 : Numero;

@@ -30,8 +30,8 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
+#include "state/Mano.h"
 #include "table/Fichas.h"
 #include "table/PreparaJuego.h"
 #include "table/Reparto.h"
@@ -90,12 +90,12 @@ void JuegaSerie(int p, int s, bool base) {
     if (carta) {
       DaCarta(p, s);
       AbrirPosible = DoblarPosible = false;
-      if (PuntosSerie(p, s) == 21) return;
+      if (PuntosSerie(p, s) == kVeintiuna) return;
     }
     carta = false;
     DoblarPosible = DoblarOfrecido(p, s);
     AbrirPosible = AbrirOfrecido(p, s);
-    if (PuntosSerie(p, s) > 21) {
+    if (PuntosSerie(p, s) > kVeintiuna) {
       SePaso[p][s] = true;
       return;
     }
@@ -161,7 +161,7 @@ int Ronda(bool base) {
       const int seguro = Apuestas[p][s][5];
       if (seguro > 0) neto += natural ? 2 * seguro : -seguro;
       const int apuesta = Apuestas[p][s][2] + Apuestas[p][s][3];
-      if (PuntosSerie(p, s) > 21) {
+      if (PuntosSerie(p, s) > kVeintiuna) {
         neto -= apuesta;
         continue;
       }

@@ -34,7 +34,6 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
 #include "table/Fichas.h"
@@ -100,12 +99,12 @@ void JuegaSerie(int p, int s) {
     if (CartasRestantes <= 0) return;
     DaCarta(p, s, CartaNuevaTapada(p, s));
     const float total = ValorMano(p, s);
-    if (total < 7.5F) {
+    if (total < kSieteYMedia) {
       AbrirPosible = OfreceAbrirSiete(p, s);
       continue;
     }
-    if (total == 7.5F && !banca) continue;
-    if (total > 7.5F) SePaso[p][s] = true;
+    if (total == kSieteYMedia && !banca) continue;
+    if (total > kSieteYMedia) SePaso[p][s] = true;
     return;
   }
 }
@@ -171,7 +170,7 @@ void JuegaMano(Cuenta& cuenta) {
     for (int s = 1; s <= NumSeries[p]; ++s) {
       const float v = ValorMano(p, s);
       const int apuesta = Apuestas[p][s][2];
-      if (v > 0 && v <= 7.5F && GanaSerieSiete(v)) {
+      if (v > 0 && v <= kSieteYMedia && GanaSerieSiete(v)) {
         neto += PagoSerieSiete(p, s);
       } else {
         neto -= apuesta;

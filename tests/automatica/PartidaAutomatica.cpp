@@ -18,15 +18,18 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "state/EstadoPrestado.h"
+#include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "state/Tablas.h"
+#include "table/Arrastre.h"
 #include "table/Botonera.h"
 #include "table/Cartas.h"
 #include "table/Continuar.h"
+#include "table/Entrada.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+#include "table/Opciones.h"
 #include "table/Vuelo.h"
 #include "tests/ImagenesPrueba.h"
 
@@ -83,7 +86,10 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
   ReiniciaDinero();
   ReiniciaConfiguracion();
   ReiniciaJugada();
-  ReiniciaEstadoPrestado();
+  ReiniciaEstadoBazas();
+  ReiniciaEntrada();
+  ReiniciaOpciones();
+  ReiniciaArrastre();
   ReiniciaBotonera();
   ReiniciaBaraja();
   ReiniciaTablas();
