@@ -7,7 +7,4 @@ scripts/dependencias.sh
 cmake -S . -B build-pruebas -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNAIPERAS_TESTS=ON -DNAIPERAS_SANITIZE=ON -DNAIPERAS_WERROR=ON >/dev/null
 cmake --build build-pruebas
-export QT_QPA_PLATFORM=offscreen
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-pruebas --output-on-failure -j "$(nproc)" "$@"
