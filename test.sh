@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs every test
-# without a display.
+# Installs what is missing, builds the program as ./run.sh does with its
+# warnings as errors, builds with the sanitizers and runs every test without a
+# display.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencias.sh
+# Some warnings show only when optimising fully, as the test build does not.
+cmake -S . -B build-avisos -G Ninja -DCMAKE_BUILD_TYPE=Release -DNAIPERAS_WERROR=ON >/dev/null
+cmake --build build-avisos
 cmake -S . -B build-pruebas -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DNAIPERAS_TESTS=ON -DNAIPERAS_SANITIZE=ON -DNAIPERAS_WERROR=ON >/dev/null
 cmake --build build-pruebas
-export QT_QPA_PLATFORM=offscreen
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-pruebas --output-on-failure -j "$(nproc)" "$@"

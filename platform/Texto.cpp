@@ -134,14 +134,14 @@ std::string Format(double valor, std::string_view patron) {
   if (static_cast<int>(enteros.size()) < ceros) {
     enteros = std::string(static_cast<std::size_t>(ceros) - enteros.size(), '0') + enteros;
   }
+  const bool esCero = digitos.find_first_not_of('0') == std::string::npos;
   std::string resultado;
+  if (valor < 0 && !esCero) resultado += '-';
   for (std::size_t k = 0; k < enteros.size(); ++k) {
     if (agrupa && k > 0 && (enteros.size() - k) % 3 == 0) resultado += ',';
     resultado += enteros[k];
   }
   if (decimales > 0) resultado += "." + fraccion;
-  const bool esCero = digitos.find_first_not_of('0') == std::string::npos;
-  if (valor < 0 && !esCero) resultado.insert(0, "-");
   return resultado;
 }
 

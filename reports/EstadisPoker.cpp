@@ -99,7 +99,9 @@ void EstadisPoker(PaginaEstadis& p) {
     OrdenaCartasJugada(jugador, g);
     std::string fila;
     for (int k = 1; k <= 5; ++k) {
-      fila += " " + TextoNumero(CartasOrdenadas[I(k)][2]) + " ";
+      fila += ' ';
+      fila += TextoNumero(CartasOrdenadas[I(k)][2]);
+      fila += ' ';
       const int palo = CartasOrdenadas[I(k)][1];
       if (MesaCreada() && palo >= 1 && palo <= 5) {
         p.Superficie().copia(119 + 28 * k, y + 4, 7, 7, mesa().Pic_BmpVario, 204 + 7 * palo, 96);

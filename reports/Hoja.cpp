@@ -98,8 +98,9 @@ void ImprimeAlineadoDerecha(Impresora& hoja, int x, int y, std::string_view text
 }
 
 void ImprimeNumeroMano(Impresora& hoja, int k, int y) {
-  ImprimeAlineadoDerecha(hoja, 55, y, plataforma::Format(" " + std::to_string(k), "@@@@"),
-                         tinta::kAzul);
+  std::string numero(1, ' ');
+  numero += std::to_string(k);
+  ImprimeAlineadoDerecha(hoja, 55, y, plataforma::Format(numero, "@@@@"), tinta::kAzul);
 }
 
 void ImprimeReglaMano(Impresora& hoja, int y, int ancho, plataforma::Color color) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/Texto.h"
 #include "reports/EstadoInforme.h"
@@ -205,10 +206,16 @@ std::string PrimeraLineaTBC(const RegistroMano& r, int j, bool cinquillo) {
   const int puntos = ValorNumerico(r.Texto1[j]);
   if (puntos > 0) texto = plataforma::Format(std::to_string(puntos), "@@@") + " ptos";
   // A Cinquillo loser's penalty counts against him.
-  if (cinquillo && r.Gana[j][1] != 1) texto = "-" + plataforma::Trim(texto);
+  if (cinquillo && r.Gana[j][1] != 1) {
+    std::string negativo(1, '-');
+    negativo += plataforma::Trim(texto);
+    texto = std::move(negativo);
+  }
   if (r.Cuenta[j] > 0) {
     if (!texto.empty()) texto += " /";
-    texto += " " + plataforma::Format(std::to_string(r.Cuenta[j]), "@") + " acus";
+    texto += ' ';
+    texto += plataforma::Format(std::to_string(r.Cuenta[j]), "@");
+    texto += " acus";
   }
   return texto;
 }
@@ -284,7 +291,9 @@ void ImprimePaginaTBC(Impresora& hoja) {
     ImprimeReglaMano(hoja, y + kPrimeraLineaBaraja, kAnchoTablaBaraja, kGrisClaro);
     // Brisca's first line sits 5 pixels lower.
     const int primera = y + kPrimeraLineaBaraja + (CodigoJuego == kJuegoBrisca ? 5 : 0);
-    Imprime(hoja, 31, primera, " " + plataforma::Format(std::to_string(k), "@@"), kAzul);
+    std::string numero(1, ' ');
+    numero += plataforma::Format(std::to_string(k), "@@");
+    Imprime(hoja, 31, primera, numero, kAzul);
     if (const RegistroMano* r = RegistroImpreso(k)) ImprimeManoTBC(hoja, *r, y, primera);
     posicion = y + kAltoFilaBaraja;
   }

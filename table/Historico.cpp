@@ -150,7 +150,7 @@ void ActualizaHistorico(const std::vector<std::string>& Ganadores,
   if (const std::optional<std::string> actual = plataforma::LeeFichero(ruta);
       actual && !actual->empty() && actual->back() != '\n') {
     if (actual->back() == '\r') {
-      bytes = "\n";
+      bytes += '\n';
     } else {
       const std::size_t posicion = actual->find_last_of('\n');
       const std::size_t inicio = posicion == std::string::npos ? 0 : posicion + 1;

@@ -56,37 +56,45 @@ class Busqueda {
   void Nivel(int d, int sale) {
     Baza baza;
     OrdenDeJuego(sale, baza.asientos);
-    Posicion(d, baza, 0);
+    Posicion<0>(d, baza);
   }
 
-  // Every playable card of position i of the trick at level d.
-  void Posicion(int d, Baza& baza, int i) {
-    if (i == jugadores_) {
+  // Every playable card of position i of the trick at level d. The position
+  // is a constant of each instance, so that the trick's four places are
+  // never indexed past the last: a trick is complete once every seat in
+  // play has played, and at the latest after the fourth card.
+  template <int i>
+  void Posicion(int d, Baza& baza) {
+    if constexpr (i == 4) {
       BazaCompleta(d, baza);
-      return;
-    }
-    const int p = baza.asientos[i];
-    int claseMinima = 1;
-    if (i > 0) {
-      claseMinima = 4;
-      for (int k = 1; k <= n_; ++k) {
-        if (!jugada_[p][k]) {
-          claseMinima =
-              std::min(claseMinima, ClaseObligada(ManosSimuladas[p][k], baza.cartas[0], triunfo_));
+    } else {
+      if (i == jugadores_) {
+        BazaCompleta(d, baza);
+        return;
+      }
+      const int p = baza.asientos[i];
+      int claseMinima = 1;
+      if (i > 0) {
+        claseMinima = 4;
+        for (int k = 1; k <= n_; ++k) {
+          if (!jugada_[p][k]) {
+            claseMinima = std::min(claseMinima,
+                                   ClaseObligada(ManosSimuladas[p][k], baza.cartas[0], triunfo_));
+          }
         }
       }
-    }
-    for (int k = 1; k <= n_; ++k) {
-      if (jugada_[p][k]) continue;
-      if (i > 0 && ClaseObligada(ManosSimuladas[p][k], baza.cartas[0], triunfo_) != claseMinima) {
-        continue;
+      for (int k = 1; k <= n_; ++k) {
+        if (jugada_[p][k]) continue;
+        if (i > 0 && ClaseObligada(ManosSimuladas[p][k], baza.cartas[0], triunfo_) != claseMinima) {
+          continue;
+        }
+        baza.huecos[i] = k;
+        baza.cartas[i] = ManosSimuladas[p][k];
+        jugada_[p][k] = true;
+        if (d == 1) primera_[i] = k;
+        Posicion<i + 1>(d, baza);
+        jugada_[p][k] = false;
       }
-      baza.huecos[i] = k;
-      baza.cartas[i] = ManosSimuladas[p][k];
-      jugada_[p][k] = true;
-      if (d == 1) primera_[i] = k;
-      Posicion(d, baza, i + 1);
-      jugada_[p][k] = false;
     }
   }
 
