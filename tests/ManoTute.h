@@ -51,6 +51,12 @@ struct ManosDeBazas {
   std::uint64_t semilla;
 };
 
+// "4 jugadores en parejas, 70 manos, semilla 14": how a test names its run.
+inline void PrintTo(const ManosDeBazas& m, std::ostream* os) {
+  *os << m.jugadores << " jugadores" << (m.parejas ? " en parejas" : "") << ", " << m.manos
+      << " manos, semilla " << m.semilla;
+}
+
 // "Parejas4_Semilla14": the seats and the seed, for the test's name.
 inline std::string NombreManosDeBazas(const testing::TestParamInfo<ManosDeBazas>& info) {
   return std::string(info.param.parejas ? "Parejas" : "Jugadores") +

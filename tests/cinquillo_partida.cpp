@@ -166,7 +166,10 @@ TEST_P(ManosCinquillo, CadaTurnoCuadra) {
 }
 
 // 300 hands in all, in four runs that the tests run side by side.
-INSTANTIATE_TEST_SUITE_P(Semillas, ManosCinquillo, testing::Values(91, 191, 291, 391));
+INSTANTIATE_TEST_SUITE_P(Semillas, ManosCinquillo, testing::Values(91, 191, 291, 391),
+                         [](const testing::TestParamInfo<std::uint64_t>& semilla) {
+                           return "Semilla" + std::to_string(semilla.param);
+                         });
 
 TEST_F(PartidaCinquillo, PartidaEnteraHastaSuFinal) {
   automatica::Partida p = Cinquillo(2, 92);

@@ -238,6 +238,10 @@ struct Mazo {
   int comodines;
 };
 
+void PrintTo(const Mazo& m, std::ostream* os) {
+  *os << m.cartas << " cartas y " << m.comodines << " comodines";
+}
+
 std::string NombreMazo(const testing::TestParamInfo<Mazo>& info) {
   return "de" + std::to_string(info.param.cartas) + "con" + std::to_string(info.param.comodines);
 }

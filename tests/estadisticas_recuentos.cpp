@@ -5,9 +5,12 @@
 // totals, card values, grids and marks against every series and up card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -262,6 +265,12 @@ INSTANTIATE_TEST_SUITE_P(Juegos, EstadisticasPartidas,
 
 // ---------------------------------------------------------------- Siete y media
 
+// The points a card adds to a Siete y media series: its number up to the 7,
+// half a point for a figure.
+double PuntosSiete(int numero) {
+  return numero <= 7 ? numero : 0.5;
+}
+
 class EstadisticasSiete : public prueba::EstadisPrueba {
  protected:
   void SetUp() override {
@@ -309,7 +318,7 @@ TEST_F(EstadisticasSiete, ProbabilidadesYValoresContraLasCartasQueNoSeVen) {
     EstadoAlAzar();
     // The test's own count of the cards in sight and of the rest.
     std::array<int, 9> vistas{};
-    std::vector<double> ocultas;
+    std::vector<int> ocultas;  // the numbers of the cards nobody shows
     Tabla<bool, 5, 13> vista{};
     int s = 0;
     for (int j = 1; j <= 4; ++j) {
@@ -323,31 +332,30 @@ TEST_F(EstadisticasSiete, ProbabilidadesYValoresContraLasCartasQueNoSeVen) {
     }
     for (int palo = 1; palo <= 4; ++palo) {
       for (int numero = 1; numero <= 12; ++numero) {
-        if (NumeroEnBaraja[numero] && !vista[palo][numero]) {
-          ocultas.push_back(numero <= 7 ? numero : 0.5);
-        }
+        if (NumeroEnBaraja[numero] && !vista[palo][numero]) ocultas.push_back(numero);
       }
     }
-    double total = 0;
-    for (int k = 1; k <= NumCartas[JugadorActual][1]; ++k) {
-      const int numero = Cartas[JugadorActual][1][k][kCampoNumero];
-      total += numero <= 7 ? numero : 0.5;
-    }
-    int pasadas = 0;
-    int sietes = 0;
-    double suma = 0;
-    for (double v : ocultas) {
-      if (total + v > 7.5) {
-        ++pasadas;
-      } else {
-        suma += total + v;
-        sietes += total + v == 7.5 ? 1 : 0;
+    // Each of them in turn drawn onto the series to play, and the series
+    // totalled again: the outcomes the next card can have, equally likely.
+    std::vector<double> desenlaces;
+    for (int nueva : ocultas) {
+      double puntos = PuntosSiete(nueva);
+      for (int k = 1; k <= NumCartas[JugadorActual][1]; ++k) {
+        puntos += PuntosSiete(Cartas[JugadorActual][1][k][kCampoNumero]);
       }
+      desenlaces.push_back(puntos);
     }
-    const double n = static_cast<double>(ocultas.size());
-    const double pasarse = 100.0 * pasadas / n;
-    const double siete = 100.0 * sietes / n;
-    const double promedio = suma == 0 ? 0 : suma / (n - pasadas);
+    std::vector<double> sinPasarse;
+    std::copy_if(desenlaces.begin(), desenlaces.end(), std::back_inserter(sinPasarse),
+                 [](double puntos) { return puntos <= 7.5; });
+    const auto n = static_cast<double>(desenlaces.size());
+    const double pasarse = 100.0 * static_cast<double>(desenlaces.size() - sinPasarse.size()) / n;
+    const double siete =
+        100.0 * static_cast<double>(std::count(desenlaces.begin(), desenlaces.end(), 7.5)) / n;
+    const double promedio = sinPasarse.empty()
+                                ? 0
+                                : std::accumulate(sinPasarse.begin(), sinPasarse.end(), 0.0) /
+                                      static_cast<double>(sinPasarse.size());
 
     const auto p = PaginaActual();
     const prueba::Texto* etiqueta = p->Busca("Posibilidades de pasarse: ");
@@ -381,8 +389,8 @@ TEST_F(EstadisticasSiete, ProbabilidadesYValoresContraLasCartasQueNoSeVen) {
     constexpr int kMuestras = 100000;
     for (int i = 0; i < kMuestras; ++i) {
       const auto k =
-          std::min(static_cast<std::size_t>(plataforma::Aleatorio() * n), ocultas.size() - 1);
-      const double nuevo = total + ocultas[k];
+          std::min(static_cast<std::size_t>(plataforma::Aleatorio() * n), desenlaces.size() - 1);
+      const double nuevo = desenlaces[k];
       if (nuevo > 7.5) {
         ++muestraPasadas;
       } else {
@@ -398,6 +406,65 @@ TEST_F(EstadisticasSiete, ProbabilidadesYValoresContraLasCartasQueNoSeVen) {
       EXPECT_NEAR(muestraSuma / (kMuestras - muestraPasadas),
                   std::stod(p->TerminaEn(639, etiqueta->y + 28)->texto), 0.03);
     }
+  }
+}
+
+// Hands counted by hand: the series to play (seat 1, its cards shown or
+// not), the cards seat 3 shows, and the three lines the page prints.
+TEST_F(EstadisticasSiete, ProbabilidadesDeManosContadasAMano) {
+  struct Caso {
+    const char* mano;
+    std::vector<std::pair<int, int>> propias;  // {suit, number}
+    int cara;
+    std::vector<std::pair<int, int>> otras;
+    const char* pasarse;
+    const char* siete;
+    const char* promedio;
+  };
+  const Caso casos[] = {
+      // 39 unseen: the 12 figures make 7 1/2, the 27 other cards bust.
+      {"un 7 a la vista", {{1, 7}}, kCaraVista, {}, "69.23%", "30.77%", "7.50 "},
+      // The seat's own face-down 7 is one of the 40 cards nobody shows.
+      {"un 7 boca abajo", {{1, 7}}, kCaraDorso, {}, "70.00%", "30.00%", "7.50 "},
+      // 4 1/2 against 36 unseen: the 15 cards from 4 to 7 bust; 4 Ases make
+      // 5 1/2, 4 doses 6 1/2, the 2 treses left 7 1/2, 11 figures 5: 118 / 21.
+      {"4 y Sota, dos treses enfrente",
+       {{1, 4}, {2, 10}},
+       kCaraVista,
+       {{3, 3}, {4, 3}},
+       "41.67%",
+       "5.56%",
+       "5.62 "},
+      // 1/2 against 39: nothing busts, the four 7s make 7 1/2, and the
+      // totals add up to 4 x (1 1/2 + ... + 7 1/2) + 11 x 1 = 137.
+      {"una Sota", {{1, 10}}, kCaraVista, {}, "0.00%", "10.26%", "3.51 "},
+      // 7 1/2 already: every card busts and no total is left to average.
+      {"7 y Rey", {{1, 7}, {1, 12}}, kCaraVista, {}, "100.00%", "0.00%", "0.00 "},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.mano);
+    Cartas = {};
+    NumCartas = {};
+    NumSeries = {0, 1, 1, 1, 1};
+    const auto pon = [](int j, const std::vector<std::pair<int, int>>& cartas, int cara) {
+      for (const auto& [palo, numero] : cartas) {
+        const int k = ++NumCartas[j][1];
+        Cartas[j][1][k][kCampoPalo] = palo;
+        Cartas[j][1][k][kCampoNumero] = numero;
+        Cartas[j][1][k][kCampoCara] = cara;
+      }
+    };
+    pon(1, caso.propias, caso.cara);
+    pon(3, caso.otras, kCaraVista);
+    JugadorBanca = 4;
+    JugadorActual = 1;
+    SerieActual = 1;
+    const auto p = PaginaActual();
+    const prueba::Texto* etiqueta = p->Busca("Posibilidades de pasarse: ");
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(p->TerminaEn(639, etiqueta->y)->texto, caso.pasarse);
+    EXPECT_EQ(p->TerminaEn(639, etiqueta->y + 14)->texto, caso.siete);
+    EXPECT_EQ(p->TerminaEn(639, etiqueta->y + 28)->texto, caso.promedio);
   }
 }
 

@@ -1,16 +1,21 @@
 // The headless runner on a small driver of its own: it reaches the end of a
-// game, plays every wait, lets a step act as the user, replays a seed, and
-// gives up on a driver that never ends.
+// game, plays every wait, lets a step act as the user, replays a seed, gives
+// up on a driver that never ends, and stops and reports one that goes on
+// without playing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/Bucle.h"
 #include "platform/Reloj.h"
 #include "shell/Conductores.h"
 #include "state/Configuracion.h"
+#include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/Jugada.h"
+#include "state/Mano.h"
 #include "table/Continuar.h"
 #include "table/Historico.h"
 #include "table/Reparto.h"
@@ -112,6 +117,99 @@ TEST_F(PartidaAutomatica_, LasRespuestasSeDanPorTitulo) {
   EXPECT_EQ(LeeHistorico(kJuegoTute).size(), 1u);
   ASSERT_GE(r.mensajes.size(), 2u);
   EXPECT_EQ(r.mensajes.back().texto, "¿Se actualiza el Histórico de partidas?");
+}
+
+// The watchdog, on drivers that turn without playing: the reports it makes
+// are kept here instead of failing the test.
+class Vigilancia : public PartidaAutomatica_ {
+ protected:
+  void SetUp() override {
+    anterior_ = automatica::PonAvisoDeAtasco(
+        [this](const std::string& informe) { avisos.push_back(informe); });
+  }
+  void TearDown() override { automatica::PonAvisoDeAtasco(anterior_); }
+
+  std::vector<std::string> avisos;
+
+ private:
+  automatica::AvisoDeAtasco anterior_;
+};
+
+TEST_F(Vigilancia, UnaRondaEnQueNadiePuedeJugarSePara) {
+  // Every seat passes for ever, as in a Cinquillo hand whose cards can never
+  // be laid: the driver handles events at every turn and never waits.
+  PonConductor(kJuegoCinquillo, [] {
+    NumeroMano = 1;
+    ManoEnCurso = true;
+    NumCartas[2][1] = 7;
+    while (PartidaEnCurso) {
+      JugadorSiguiente(JugadorActual);
+      plataforma::ProcesaEventosPendientes();
+    }
+  });
+  automatica::Partida p;
+  p.codigo = kJuegoCinquillo;
+  p.semilla = 4242;
+  const automatica::Resultado r = automatica::JuegaPartida(p);
+  EXPECT_TRUE(r.atascada);
+  EXPECT_FALSE(r.terminada);
+  EXPECT_FALSE(PartidaEnCurso);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0], r.atasco);
+  EXPECT_EQ(r.atasco.find("La partida de Cinquillo (codigo 70, semilla 4242) no avanza: " +
+                          std::to_string(automatica::kPasosSinProgreso) + " pasos seguidos"),
+            0u)
+      << r.atasco;
+  // The table as it was stopped, after the report's two lines.
+  EXPECT_NE(r.atasco.find("La mesa al pararla:\n" + automatica::VolcadoMesa()), std::string::npos)
+      << r.atasco;
+  EXPECT_NE(r.atasco.find("juego 70 mano 1 "), std::string::npos);
+}
+
+TEST_F(Vigilancia, EsperasQueNoLlevanANadaSeParan) {
+  // A driver that waits again and again with nothing played in between is
+  // stopped long before the runner's own count of waits gives up.
+  PonConductor(kJuegoBrisca, [] {
+    while (EsperaJugadaUsuario()) {
+    }
+  });
+  automatica::Partida p;
+  p.codigo = kJuegoBrisca;
+  p.semilla = 8;
+  const automatica::Resultado r = automatica::JuegaPartida(p);
+  EXPECT_TRUE(r.atascada);
+  EXPECT_FALSE(r.abandonada);
+  EXPECT_LE(r.esperas, automatica::kPasosSinProgreso);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(r.atasco.find("La partida de Brisca (codigo 58, semilla 8) no avanza"), 0u);
+}
+
+TEST_F(Vigilancia, UnaCartaUnaFichaOUnaManoVuelvenAEmpezarLaCuenta) {
+  // Stretches without progress, each a little shorter than the bound and all
+  // together far longer, broken by a card drawn, a chip staked, a hand
+  // ended...: the game goes on to its end.
+  const std::vector<std::function<void()>> avances = {
+      [] { --CartasRestantes; }, [] { Apuestas[3][1][2] += 5; }, [] { ManoEnCurso = !ManoEnCurso; },
+      [] { ++Fichas[0][6]; },    [] { ++NumCartas[1][1]; },      [] { ++NumeroMano; },
+  };
+  PonConductor(kJuegoTute, [&avances] {
+    ++NumeroMano;
+    for (const auto& avance : avances) {
+      for (int k = 1; k < automatica::kPasosSinProgreso - 10; ++k) {
+        plataforma::ProcesaEventosPendientes();
+        if (!PartidaEnCurso) return;
+      }
+      avance();
+    }
+    GanadorPartida = 1;
+    FinalPartida();
+  });
+  automatica::Partida p;
+  p.codigo = kJuegoTute;
+  const automatica::Resultado r = automatica::JuegaPartida(p);
+  EXPECT_TRUE(r.terminada);
+  EXPECT_FALSE(r.atascada);
+  EXPECT_TRUE(avisos.empty());
 }
 
 }  // namespace

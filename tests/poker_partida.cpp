@@ -163,6 +163,13 @@ struct Caso {
   std::uint64_t semilla;
 };
 
+void PrintTo(const Caso& c, std::ostream* os) {
+  const Mesa& m = c.mesa;
+  *os << m.jugadores << " jugadores, baraja " << m.cartasEnBaraja << ", comodines " << m.comodines
+      << ", ante " << m.ante << ", ley " << m.ley << ", resto " << m.resto << ", maxima "
+      << m.maxima << (m.pausa ? ", con pausa" : "") << ", semilla " << c.semilla;
+}
+
 class PartidasPoker : public PartidaPoker, public testing::WithParamInterface<Caso> {};
 
 TEST_P(PartidasPoker, LlegaAlFinalSinPerderNiCrearFichas) {

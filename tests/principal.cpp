@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/Bucle.h"
+#include "tests/automatica/PartidaAutomatica.h"
 
 // The leak check at the end of a test reads the dynamic thread-local blocks
 // of the loaded libraries through an interception of the sanitizer runtime
@@ -18,5 +20,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   plataforma::IniciaAplicacion(argc, argv);
+  // A whole game that stops making progress fails the test that played it.
+  automatica::PonAvisoDeAtasco([](const std::string& informe) { ADD_FAILURE() << informe; });
   return RUN_ALL_TESTS();
 }

@@ -49,6 +49,10 @@ std::string Nombre(const Caso& c) {
          std::to_string(c.semilla);
 }
 
+void PrintTo(const Caso& c, std::ostream* os) {
+  *os << Nombre(c);
+}
+
 // Seat 4 is the user's at the case's level; the others at assorted levels
 // and characters, one at 100. Póker short enough to end; one hand elsewhere.
 void Ajusta(const Caso& c) {

@@ -1,5 +1,6 @@
 #include "tests/automatica/PartidaAutomatica.h"
 
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -37,13 +38,84 @@ namespace automatica {
 
 namespace {
 
+// What moves when a game makes progress: a card played, dealt or drawn
+// changes a hand's count or the stock, a chip changes its holder or its
+// stake, a hand starts or ends.
+struct Progreso {
+  int mano = 0;
+  bool manoEnCurso = false;
+  Tabla<int, 5, 5> cartas{};
+  int restantes = 0;
+  Tabla<int, 5, 7> fichas{};
+  Tabla<int, 5, 5, 6> apuestas{};
+  bool operator==(const Progreso&) const = default;
+};
+
+Progreso ProgresoActual() {
+  Progreso p;
+  p.mano = NumeroMano;
+  p.manoEnCurso = ManoEnCurso;
+  p.cartas = NumCartas;
+  p.restantes = CartasRestantes;
+  p.fichas = Fichas;
+  p.apuestas = Apuestas;
+  return p;
+}
+
 // What the live runner keeps between the calls the program makes into it.
 struct Estado {
   const Partida* partida = nullptr;
   Resultado* resultado = nullptr;
   std::uint32_t reloj = 1000;
+  int vigilada = 0;          // number of the game the watchdog watches, 0 between games
+  Progreso progreso;         // the table at the watchdog's last look
+  int pasosSinProgreso = 0;  // looks in a row that found it unchanged
 };
 Estado* vivo = nullptr;
+// Games played so far in this run, on any table: numbers each watched game,
+// so that a look armed for an earlier one ends itself.
+int partidasVigiladas = 0;
+
+AvisoDeAtasco avisoDeAtasco;  // where a stalled game is reported; empty: the standard error
+
+std::string InformeDeAtasco(const Partida& partida) {
+  std::ostringstream o;
+  const std::string nombre =
+      partida.codigo >= 1 && partida.codigo < 100 ? NombreJuego[partida.codigo] : std::string();
+  o << "La partida de " << (nombre.empty() ? "juego" : nombre) << " (codigo " << partida.codigo
+    << ", semilla " << partida.semilla << ") no avanza: " << kPasosSinProgreso
+    << " pasos seguidos sin jugar una carta, mover una ficha ni acabar una mano.\n"
+    << "La mesa al pararla:\n"
+    << VolcadoMesa();
+  return o.str();
+}
+
+// One look of the watchdog at the game numbered `vigilada`, from the event
+// loop, with the next one armed for the next time events are handled. While
+// a real pause runs (only below full speed) the loop turns with the game
+// standing still by design: such a turn is not counted, and the next look
+// comes a millisecond later instead of keeping the loop busy.
+void Vigila(int vigilada, int milisegundos) {
+  plataforma::Programa(milisegundos, [vigilada] {
+    if (!vivo || vivo->vigilada != vigilada) return;
+    if (plataforma::EnPausa()) {
+      Vigila(vigilada, 1);
+      return;
+    }
+    Vigila(vigilada, 0);
+    if (!PartidaEnCurso || vivo->resultado->atascada) return;
+    const Progreso ahora = ProgresoActual();
+    if (ahora != vivo->progreso) {
+      vivo->progreso = ahora;
+      vivo->pasosSinProgreso = 0;
+      return;
+    }
+    if (++vivo->pasosSinProgreso < kPasosSinProgreso) return;
+    vivo->resultado->atascada = true;
+    vivo->resultado->atasco = InformeDeAtasco(*vivo->partida);
+    PartidaEnCurso = false;
+  });
+}
 
 BotonMensaje Responde(const std::string& titulo, const std::string& texto, int lineas,
                       int botones) {
@@ -148,17 +220,34 @@ Resultado Juega(const Partida& partida, const std::function<void()>& arranque) {
   Resultado resultado;
   vivo->partida = &partida;
   vivo->resultado = &resultado;
+  vivo->vigilada = ++partidasVigiladas;
+  vivo->progreso = ProgresoActual();
+  vivo->pasosSinProgreso = 0;
+  Vigila(vivo->vigilada, 0);
   arranque();
+  vivo->vigilada = 0;
   resultado.manos = NumeroMano;
   for (const Mensaje& m : resultado.mensajes) {
     if (m.titulo == "Final de Partida") resultado.terminada = true;
   }
   vivo->partida = nullptr;
   vivo->resultado = nullptr;
+  if (resultado.atascada) {
+    if (avisoDeAtasco) {
+      avisoDeAtasco(resultado.atasco);
+    } else {
+      std::cerr << resultado.atasco << std::flush;
+    }
+  }
   return resultado;
 }
 
 }  // namespace
+
+AvisoDeAtasco PonAvisoDeAtasco(AvisoDeAtasco aviso) {
+  std::swap(aviso, avisoDeAtasco);
+  return aviso;
+}
 
 Resultado JuegaPartida(const Partida& partida) {
   if (partida.reanuda) {

@@ -6,7 +6,9 @@
 // the program's own lifecycle. Flights land at once, as nobody sees them
 // (the table ends as after their frames). At every wait of the driver it
 // calls the caller's step (a check of the table, or a scripted user) and,
-// when the wait is still open, presses Continue as the user would.
+// when the wait is still open, presses Continue as the user would. A watchdog
+// stops a game that makes no progress and reports it, so that a driver
+// caught in a loop fails its test instead of hanging it.
 #pragma once
 
 #include <cstdint>
@@ -70,10 +72,31 @@ struct Partida {
 struct Resultado {
   bool terminada = false;   // the game reached its end ("Final de Partida")
   bool abandonada = false;  // the runner gave up after maxEsperas
+  bool atascada = false;    // the watchdog stopped a game that made no progress
+  std::string atasco;       // its report: the game, the seed and the table then
   int esperas = 0;          // waits of the driver
   int manos = 0;            // NumeroMano when the driver returned
   std::vector<Mensaje> mensajes;
 };
+
+// The watchdog looks at the table every time the program handles events (at
+// the top of every turn, in every wait) while a game runs. A look that finds
+// no card played, dealt or drawn, no chip moved and no hand started or ended
+// since the last one is a step without progress; after this many in a row
+// the game is stopped (PartidaEnCurso cleared, so the driver leaves at its
+// next check) and reported. Sound games make progress within a few dozen
+// steps (a Cinquillo round passes at most three seats before one lays a
+// card, every wait ends in a play or a hand's end, the draw for the first
+// seat turns at most one deck over; the longest stretch in the whole test
+// suite is 34), so the bound is far above any of them, and a stalled game
+// still stops within seconds.
+inline constexpr int kPasosSinProgreso = 2000;
+
+// Where the watchdog's report goes (the test framework's failure, in the
+// tests); without one it is written to the standard error. Returns the
+// previous one.
+using AvisoDeAtasco = std::function<void(const std::string& informe)>;
+AvisoDeAtasco PonAvisoDeAtasco(AvisoDeAtasco aviso);
 
 // Plays one game on the live MesaAutomatica from a new game (or the saved
 // one) to its end.
