@@ -13,6 +13,8 @@
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 
+Tabla<bool, 5> PilasALaVista;
+
 namespace {
 
 using plataforma::Color;
@@ -151,19 +153,26 @@ void RepintaCartasBajoFichas(int Jugador) {
   if (cruza) DibujaCartasMano(Jugador);
 }
 
-}  // namespace
-
-void DibujaFichasJugador(int Jugador) {
-  const bool oculto = FichasOcultas(Jugador);
-  BorraFichas(Jugador);
-  if (oculto) return;
+// The chips of the seat's piles, the largest denomination first and each
+// pile from the bottom; painted over themselves they give the same picture.
+void PintaPilas(int Jugador) {
   for (int k = 6; k >= 1; --k) {
     for (int n = 1; n <= Fichas[Jugador][k]; ++n) {
       DibujaFicha(XFichas[Jugador][k] + DesplazamientoFichaX(Jugador, n),
                   YFichas[Jugador][k] + DesplazamientoFichaY(Jugador, n), k, Orientacion[Jugador]);
     }
   }
+}
+
+}  // namespace
+
+void DibujaFichasJugador(int Jugador) {
+  const bool oculto = FichasOcultas(Jugador);
+  BorraFichas(Jugador);
+  if (oculto) return;
+  PintaPilas(Jugador);
   const int valor = ValorFichas(Jugador);
+  PilasALaVista[Jugador] = valor > 0;
   if (valor != 0) DibujaImporteFichas(Jugador, plataforma::Trim(plataforma::Format(valor, "###0")));
 }
 
@@ -185,8 +194,16 @@ Caja ZonaFichas(int Jugador) {
   }
 }
 
+void RepintaPilas(int Jugador, int X, int Y, int Ancho, int Alto) {
+  if (Jugador < 1 || Jugador > 4 || !PilasALaVista[Jugador]) return;
+  const Caja f = ZonaFichas(Jugador);
+  const bool cruza = f.x <= X + Ancho && X < f.x + f.ancho && f.y <= Y + Alto && Y < f.y + f.alto;
+  if (cruza) PintaPilas(Jugador);
+}
+
 void BorraFichas(int Jugador) {
   if (Jugador >= 0 && Jugador <= 4) {
+    PilasALaVista[Jugador] = false;
     const Caja zona = ZonaFichas(Jugador);
     BorraZona(zona.x, zona.y, zona.ancho, zona.alto);
     RepintaCartasBajoFichas(Jugador);
