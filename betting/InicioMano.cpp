@@ -73,11 +73,6 @@ void IniciaManoApuestas() {
     BorraMesa();
     mesa().Pic_Apostadora.oculta();
 
-    // 5. The piles of the seats with funds; the Black Jack bank's stay as they are.
-    for (int p = 1; p <= 4; ++p) {
-      if (ValorFichas(p) > 0 && !(blackJack && p == JugadorBanca)) DibujaFichasJugador(p);
-    }
-
     // 6. The start-of-hand copy, before anything is erased.
     GuardaInicioMano();
 
@@ -95,6 +90,13 @@ void IniciaManoApuestas() {
     SerieActual = 1;
     SerieEnJuego = 1;
     for (int p = 1; p <= 4; ++p) NumSeries[p] = 1;
+
+    // 5. The piles of the seats with funds; the Black Jack bank's stay as they
+    // are. Drawn once the last hand's cards are gone, as the piles repaint the
+    // cards they overlap.
+    for (int p = 1; p <= 4; ++p) {
+      if (ValorFichas(p) > 0 && !(blackJack && p == JugadorBanca)) DibujaFichasJugador(p);
+    }
 
     // 9. The stock's home.
     PosicionMazo();

@@ -199,8 +199,10 @@ void DibujaMano(int Jugador) {
                               ApuestasAnteJugador && !RepartoManual;
   if (apuestaEnSitio) BorraFichas(p + 10);
 
-  // 3. The zone, far corner included.
+  // 3. The zone, far corner included, with the seat's piles that reach into
+  // it painted again, under the cards.
   m.superficie().caja(ZonaIzq[p], ZonaSup[p], ZonaDer[p], ZonaInf[p], kVerdeMesa);
+  RepintaPilas(p, ZonaIzq[p], ZonaSup[p], ZonaDer[p] - ZonaIzq[p], ZonaInf[p] - ZonaSup[p]);
 
   // 4. The cards.
   DibujaCartasMano(p);

@@ -10,6 +10,7 @@
 #include "platform/Ventana.h"
 #include "state/Configuracion.h"
 #include "table/Botonera.h"
+#include "table/Fichas.h"
 #include "table/Mesa.h"
 
 std::uint32_t InicioEspera = 0;
@@ -70,5 +71,6 @@ void BorraZona(int X, int Y, int Ancho, int Alto) {
 void BorraMesa() {
   Mesa& m = mesa();
   m.superficie().rellena(kVerdeMesa);
+  PilasALaVista = {};
   m.ventana.refresca();
 }

@@ -1,6 +1,7 @@
 #include "table/Fichas.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Texto.h"
 #include "state/Dinero.h"
@@ -12,6 +13,8 @@
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+
+Tabla<bool, 5> PilasALaVista;
 
 namespace {
 
@@ -151,19 +154,34 @@ void RepintaCartasBajoFichas(int Jugador) {
   if (cruza) DibujaCartasMano(Jugador);
 }
 
+// The chips of the seat's pile of denomination k, from the bottom; painted
+// over themselves they give the same picture.
+void PintaPila(int Jugador, int k) {
+  for (int n = 1; n <= Fichas[Jugador][k]; ++n) {
+    DibujaFicha(XFichas[Jugador][k] + DesplazamientoFichaX(Jugador, n),
+                YFichas[Jugador][k] + DesplazamientoFichaY(Jugador, n), k, Orientacion[Jugador]);
+  }
+}
+
+// The box the seat's pile of denomination k takes, lean included, far
+// corner included as BorraZona counts it. The piles of a seat never overlap.
+Caja CajaPila(int Jugador, int k) {
+  const int n = std::max(1, Fichas[Jugador][k]);
+  const int dx = DesplazamientoFichaX(Jugador, n);
+  const int dy = DesplazamientoFichaY(Jugador, n);
+  return {XFichas[Jugador][k] + std::min(0, dx), YFichas[Jugador][k] + std::min(0, dy),
+          kLadoFicha - 1 + std::abs(dx), kLadoFicha - 1 + std::abs(dy)};
+}
+
 }  // namespace
 
 void DibujaFichasJugador(int Jugador) {
   const bool oculto = FichasOcultas(Jugador);
   BorraFichas(Jugador);
   if (oculto) return;
-  for (int k = 6; k >= 1; --k) {
-    for (int n = 1; n <= Fichas[Jugador][k]; ++n) {
-      DibujaFicha(XFichas[Jugador][k] + DesplazamientoFichaX(Jugador, n),
-                  YFichas[Jugador][k] + DesplazamientoFichaY(Jugador, n), k, Orientacion[Jugador]);
-    }
-  }
+  for (int k = 6; k >= 1; --k) PintaPila(Jugador, k);
   const int valor = ValorFichas(Jugador);
+  PilasALaVista[Jugador] = valor > 0;
   if (valor != 0) DibujaImporteFichas(Jugador, plataforma::Trim(plataforma::Format(valor, "###0")));
 }
 
@@ -185,8 +203,19 @@ Caja ZonaFichas(int Jugador) {
   }
 }
 
+void RepintaPilas(int Jugador, int X, int Y, int Ancho, int Alto) {
+  if (Jugador < 1 || Jugador > 4 || !PilasALaVista[Jugador]) return;
+  for (int k = 6; k >= 1; --k) {
+    const Caja c = CajaPila(Jugador, k);
+    const bool cruza =
+        c.x <= X + Ancho && X <= c.x + c.ancho && c.y <= Y + Alto && Y <= c.y + c.alto;
+    if (cruza) PintaPila(Jugador, k);
+  }
+}
+
 void BorraFichas(int Jugador) {
   if (Jugador >= 0 && Jugador <= 4) {
+    PilasALaVista[Jugador] = false;
     const Caja zona = ZonaFichas(Jugador);
     BorraZona(zona.x, zona.y, zona.ancho, zona.alto);
     RepintaCartasBajoFichas(Jugador);

@@ -7,9 +7,13 @@
 #include <string>
 
 #include "platform/Superficie.h"
+#include "state/Tabla.h"
 #include "table/Dibujo.h"
 
 constexpr int kLadoFicha = 33;  // a chip is 33 x 33 pixels
+
+// Per seat 0..4: its chip piles are on the table, drawn and not erased since.
+extern Tabla<bool, 5> PilasALaVista;
 
 // Funds of seat 0..4 (0 the pot): the chips held times their values.
 int ValorFichas(int Jugador);
@@ -44,6 +48,11 @@ void DibujaFichasJugador(int Jugador);
 
 // The box a seat's piles take, lean included, for erasing and hit-testing.
 Caja ZonaFichas(int Jugador);
+
+// Paints the piles of seat 1..4 again, without erasing anything first, when
+// they are on the table and their box meets the box (X, Y)..(X + Ancho,
+// Y + Alto) just erased: what erases across the piles leaves them whole.
+void RepintaPilas(int Jugador, int X, int Y, int Ancho, int Alto);
 
 // Erases the piles and funds of seat 0..4, or for 11..14 the stake spot of
 // seat 1..4 with its amount box.

@@ -8,6 +8,7 @@
 #include "state/Estado.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
+#include "table/Fichas.h"
 #include "table/Mesa.h"
 
 // The smallest layout until the table is laid out for the real screen: a
@@ -160,6 +161,7 @@ void CalculaPosicionesMesa() {
   AltoPantalla = std::max(pantalla.alto, kAltoMinimo);
   m.ventana.redimensiona(AnchoPantalla, AltoPantalla);
   m.superficie().rellena(kVerdeMesa);
+  PilasALaVista = {};
 
   // 2. Centre of the screen area.
   CentroPantallaX = Redondea(AnchoPantalla / 2.0);

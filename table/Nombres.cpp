@@ -99,6 +99,7 @@ void DibujaTextoMano(int Jugador) {
     // A line along the strip on the zone's side towards the table centre.
     const int arribaFranja = Jugador == 2 ? ZonaInf[2] - 19 : ZonaSup[4];
     BorraZona(ZonaIzq[Jugador], arribaFranja, 250, 19);
+    RepintaPilas(Jugador, ZonaIzq[Jugador], arribaFranja, 250, 19);
     const int y0 = Jugador == 2 ? ZonaInf[2] - 15 : ZonaSup[4] + 1;
     int ancho = 0;
     for (int i = 1; i <= largo; ++i) ancho += AnchoLetra(plataforma::Mid(texto, i, 1)) + 2;
@@ -118,6 +119,7 @@ void DibujaTextoMano(int Jugador) {
   // Seats 1 and 3: one letter under the other, centred in 11-pixel cells.
   const int izquierdaFranja = Jugador == 1 ? ZonaDer[1] - 19 : ZonaIzq[3];
   BorraZona(izquierdaFranja, ZonaSup[Jugador], 19, 250);
+  RepintaPilas(Jugador, izquierdaFranja, ZonaSup[Jugador], 19, 250);
   const int xc = Jugador == 1 ? ZonaDer[1] - 9 : ZonaIzq[3] + 10;
   const int m = Redondea((250 - 11 * largo) / 2.0);
   const int alto = plataforma::Superficie::altoTexto(FuenteMesa());
@@ -197,6 +199,7 @@ void SenalaJugadorEnTurno() {
   for (int vez = 1; vez <= 2; ++vez) {
     if (ApuestasAnteJugador && p != JugadorBanca) BorraFichas(p + 10);
     BorraZona(ZonaIzq[p], ZonaSup[p], ZonaDer[p] - ZonaIzq[p], ZonaInf[p] - ZonaSup[p]);
+    RepintaPilas(p, ZonaIzq[p], ZonaSup[p], ZonaDer[p] - ZonaIzq[p], ZonaInf[p] - ZonaSup[p]);
     mesa().ventana.refresca();
     Espera(140);
     DibujaMano(p);

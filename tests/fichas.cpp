@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "MesaPrueba.h"
+#include "platform/Reloj.h"
 #include "state/Dinero.h"
 #include "table/Cartas.h"
+#include "table/Espera.h"
 #include "table/Fichas.h"
+#include "table/Nombres.h"
 
 namespace {
 
@@ -25,6 +29,15 @@ int NoVerdes(int x, int y, int ancho, int alto) {
   int n = 0;
   for (int j = y; j <= y + alto; ++j) {
     for (int i = x; i <= x + ancho; ++i) n += Tapete().pixel(i, j) != kVerdeMesa ? 1 : 0;
+  }
+  return n;
+}
+
+// Pixels of a box of the table that differ from the same box of a picture.
+int Distintos(const plataforma::Superficie& antes, const Caja& c) {
+  int n = 0;
+  for (int j = c.y; j < c.y + c.alto; ++j) {
+    for (int i = c.x; i < c.x + c.ancho; ++i) n += Tapete().pixel(i, j) != antes.pixel(i, j);
   }
   return n;
 }
@@ -176,7 +189,7 @@ TEST_F(Fichas_, LasPilasNoCortanLasCartasDeSuAsiento) {
       }
       Fichas[p] = {};
       if (!c.tantos) Fichas[p] = {0, 3, 3, 3, 3, 3, 3};
-      Tapete().rellena(kVerdeMesa);
+      BorraMesa();
       DibujaMano(p);
       const Caja f = ZonaFichas(p);
       const int x = std::max(f.x, ZonaIzq[p]);
@@ -199,6 +212,75 @@ TEST_F(Fichas_, LasPilasNoCortanLasCartasDeSuAsiento) {
         EXPECT_GE(NoVerdes(x, y, ancho, alto), antes);
       }
     }
+  }
+}
+
+TEST_F(Fichas_, LasCartasYSusRotulosNoCortanLasPilas) {
+  // The other way round: redrawing the top or right seat's hand, showing the
+  // seat in turn or writing its label erases across its piles' box, and the
+  // piles are whole again at once, also while the turn is shown. Piles
+  // erased before (a Black Jack seat at play shows its points there) or
+  // wiped with the whole table stay away.
+  struct Caso {
+    std::string nombre;
+    std::function<void(int)> accion;
+  };
+  const std::vector<Caso> casos = {
+      {"mano", [](int p) { DibujaMano(p); }},
+      {"turno",
+       [](int p) {
+         JugadorActual = p;
+         SenalaJugadorEnTurno();
+       }},
+      {"rótulo",
+       [](int p) {
+         TextoMano[p][1] = "Serie 2";
+         DibujaTextoMano(p);
+       }},
+  };
+  CodigoJuego = kJuegoSieteYMedia;
+  Fase = 2;
+  for (const int p : {2, 3}) {
+    // One card, in the middle of the strip, clear of the piles.
+    NumCartas = {};
+    NumCartas[p][1] = 1;
+    Cartas[p][1][1] = {};
+    Cartas[p][1][1][kCampoPalo] = 1;
+    Cartas[p][1][1][kCampoNumero] = 4;
+    Cartas[p][1][1][kCampoCara] = kCaraDorso;
+    Fichas[p] = {0, 3, 3, 3, 3, 3, 3};
+    BorraMesa();
+    DibujaMano(p);
+    DibujaFichasJugador(p);
+    const plataforma::Superficie enteras = Tapete();
+    const Caja f = ZonaFichas(p);
+    int lecturas = 0;
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nombre + ", asiento " + std::to_string(p));
+      Tapete() = enteras;
+      int cortadas = 0;
+      TextoMano = {};
+      // Every wait reads the clock: the piles are looked at then too.
+      plataforma::PonRelojDePrueba([&, r = reloj] {
+        ++lecturas;
+        cortadas += Distintos(enteras, f) > 0 ? 1 : 0;
+        return ++*r;
+      });
+      c.accion(p);
+      plataforma::PonRelojDePrueba([r = reloj] { return ++*r; });
+      EXPECT_EQ(Distintos(enteras, f), 0);
+      EXPECT_EQ(cortadas, 0);
+    }
+    EXPECT_GT(lecturas, 0);
+
+    SCOPED_TRACE("asiento " + std::to_string(p));
+    BorraFichas(p);
+    DibujaMano(p);
+    EXPECT_EQ(NoVerdes(f.x, f.y, f.ancho, f.alto), 0);
+    DibujaFichasJugador(p);
+    BorraMesa();
+    DibujaMano(p);
+    EXPECT_EQ(NoVerdes(f.x, f.y, f.ancho, f.alto), 0);
   }
 }
 
