@@ -65,20 +65,6 @@ void LimpiaMesaParaPartida() {
   OcultaSugerencia();
 }
 
-// The notice for a game without a driver (ConductoresDelPrograma gives each
-// of the six one; tests take them away).
-void AvisaJuegoNoDisponible(bool guardada) {
-  const std::string juego = NombreJuego[CodigoJuego];
-  MuestraMensaje("Juego no disponible",
-                 guardada ? "La  partida  de  " + juego +
-                                "  que  no  finalizó  se  conserva,  pero  este  juego  todavía  "
-                                "no  se  puede  jugar  en  esta  versión  del  programa."
-                          : juego +
-                                "  todavía  no  se  puede  jugar  en  esta  versión  del  "
-                                "programa.",
-                 guardada ? 3 : 2, kBotonesSalir);
-}
-
 // The first active seat: the starter until the draw decides, so that a game
 // saved during its draw never starts with a seat that does not play.
 int PrimerAsientoActivo() {
@@ -132,11 +118,9 @@ void ComienzaPartida() {
   // 6. The new game button.
   ActivaBoton(1);
 
-  // 8. The driver.
-  if (!JuegaPartidaActiva()) {
-    AvisaJuegoNoDisponible(false);
-    QuitaPartidaDeLaMesa();
-  }
+  // 8. The driver. Every game has one; a test that takes it away finds the
+  // table waiting.
+  if (!JuegaPartidaActiva()) QuitaPartidaDeLaMesa();
 }
 
 // The card of the draw that decides: an As of the Spanish deck, a Jota of the French.
@@ -197,8 +181,8 @@ void IniciaJuego() {
   RondaApuestas = false;
   GuardaInicioMano();
 
-  // 7. A saved game is announced; one of a game without a driver is kept as
-  // it is.
+  // 7. A saved game is announced. Without a driver, which only a test takes
+  // away, it is kept as it is.
   const bool jugable = HayConductor(CodigoJuego);
   if (PartidaEnCurso) {
     if (jugable) {
@@ -207,7 +191,6 @@ void IniciaJuego() {
                      "anterior.",
                      2, kBotonesSalir);
     } else {
-      AvisaJuegoNoDisponible(true);
       // The file holds the hand under way less one and its starter one seat
       // back, as a hand start finds them; the state goes where a hand start
       // puts it, so that saving it again gives the same saved game.

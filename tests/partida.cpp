@@ -444,25 +444,20 @@ TEST_F(Partida, CambioDeJugadoresActivosEmpiezaOtraPartida) {
 
 // ---------------------------------------------------------------- games without a driver
 
-TEST_F(Partida, UnJuegoSinConductorLoDice) {
-  // Whichever games the program plays, this one has no driver here.
+TEST_F(Partida, UnJuegoSinConductorDejaLaMesaEsperando) {
   PonConductor(kJuegoCinquillo, {});
   FicheroJuego(kJuegoCinquillo);
   CodigoJuego = kJuegoCinquillo;
   IniciaJuego();
   PulsaBoton(1);
   // The draw is made; then the game cannot go on and the table waits.
-  EXPECT_EQ(Titulos(), (std::vector<std::string>{"Comienza la Partida", "Juego no disponible"}));
-  EXPECT_EQ(avisos[1].texto,
-            "Cinquillo  todavía  no  se  puede  jugar  en  esta  versión  del  programa.");
-  EXPECT_EQ(avisos[1].lineas, 2);
+  EXPECT_EQ(Titulos(), std::vector<std::string>{"Comienza la Partida"});
   EXPECT_FALSE(PartidaEnCurso);
   EXPECT_TRUE(Encendido(1));
   EXPECT_TRUE(Encendido(7));
 }
 
 TEST_F(Partida, UnaPartidaGuardadaSinConductorSeConserva) {
-  // Every game has its driver: one taken away stands for a game still to come.
   PonConductor(kJuegoPoker, {});
   PartidaGuardada(kJuegoPoker, 4);
   // The saved game as it reads.
@@ -480,12 +475,8 @@ TEST_F(Partida, UnaPartidaGuardadaSinConductorSeConserva) {
   ASSERT_EQ(antes, "1 mano 3 sale 4 banca 1 fondos 0 150 50 0 0 1 0 1 0 Mano1 Mano2 Mano3");
 
   IniciaJuego();
-  EXPECT_EQ(Titulos(), std::vector<std::string>{"Juego no disponible"});
-  EXPECT_EQ(avisos[0].texto,
-            "La  partida  de  Póker  que  no  finalizó  se  conserva,  pero  este  juego  "
-            "todavía  no  se  puede  jugar  en  esta  versión  del  programa.");
-  EXPECT_EQ(avisos[0].lineas, 3);
-  // Leaving keeps the saved game as it was, to be played once the game can be.
+  EXPECT_TRUE(Titulos().empty());
+  // Leaving keeps the saved game as it was.
   respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
   PulsaBoton(7);
   EXPECT_EQ(registro.back(), "fin del programa");
