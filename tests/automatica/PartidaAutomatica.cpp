@@ -251,6 +251,11 @@ AvisoDeAtasco PonAvisoDeAtasco(AvisoDeAtasco aviso) {
   return aviso;
 }
 
+const std::vector<Mensaje>& MensajesMostrados() {
+  static const std::vector<Mensaje> ninguno;
+  return vivo && vivo->resultado ? vivo->resultado->mensajes : ninguno;
+}
+
 Resultado JuegaPartida(const Partida& partida) {
   if (partida.reanuda) {
     return Juega(partida, [&partida] {

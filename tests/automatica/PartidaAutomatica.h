@@ -99,6 +99,10 @@ inline constexpr int kPasosSinProgreso = 2000;
 using AvisoDeAtasco = std::function<void(const std::string& informe)>;
 AvisoDeAtasco PonAvisoDeAtasco(AvisoDeAtasco aviso);
 
+// The messages the game being played has shown so far, for a step that
+// looks at what its own click brought up; none between games.
+const std::vector<Mensaje>& MensajesMostrados();
+
 // Plays one game on the live MesaAutomatica from a new game (or the saved
 // one) to its end.
 Resultado JuegaPartida(const Partida& partida);
