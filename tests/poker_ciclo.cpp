@@ -1,73 +1,60 @@
-// A Póker game in the program's own lifecycle: left with the exit button at
-// a betting wait, in the draw and at the showdown, saved with the chips the
-// hand started with and resumed at the same hand; a new game asked for in a
-// computer's turn stops the old one before it moves another chip; and a
-// person playing seat 4 through the table window's own clicks.
+// A Póker game in the program's own lifecycle, through the headless runner:
+// left with the exit button at a betting wait, in the draw and at the
+// showdown, saved with the chips the hand started with and resumed at the
+// same hand; a new game asked for in a computer's turn stops the old one
+// before it moves another chip; and a person playing seat 4 through the
+// table window's own clicks.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "betting/Apostadora.h"
 #include "betting/EstadoPoker.h"
 #include "betting/JuegaPoker.h"
 #include "betting/ReglasApuesta.h"
 #include "platform/Bucle.h"
-#include "platform/Reloj.h"
+#include "platform/Ventana.h"
+#include "shell/Conductores.h"
 #include "shell/FicherosConfiguracion.h"
+#include "state/Configuracion.h"
 #include "state/Dinero.h"
+#include "state/Estado.h"
+#include "state/Jugada.h"
+#include "table/Botonera.h"
+#include "table/Continuar.h"
 #include "table/Fichas.h"
-#include "table/Geometria.h"
+#include "table/Mesa.h"
+#include "tests/CarpetaPrueba.h"
 #include "tests/ClicsMesa.h"
-#include "tests/PartidaPrueba.h"
+#include "tests/automatica/PartidaAutomatica.h"
 
 namespace {
 
 using Asientos = std::array<int, 5>;
 
-class CicloPoker : public prueba::PartidaPrueba {
+class CicloPoker : public testing::Test {
  protected:
-  void TearDown() override {
-    PonAlEsperarUsuario({});
-    PartidaPrueba::TearDown();
-  }
+  automatica::MesaAutomatica mesa_{prueba::CarpetaNuevaDePrueba()};
 
-  // A new Póker game with these settings; `alEsperar` runs at every wait,
-  // and Continue is pressed after it while the wait is still open.
-  void Juega(std::uint64_t semilla, const std::function<void()>& ajusta,
-             std::function<void()> alEsperar) {
-    FicheroJuego(kJuegoPoker, [&] {
-      for (int p = 1; p <= 4; ++p) {
-        ControlJuego[p] = 1;
-        NivelJuego[p] = 30 + 20 * p;
-      }
-      PausaEntreJugadas = true;
-      VentanaInformacion = 2;
+  // A new Póker game with these settings after the common ones; `alEsperar`
+  // runs at every wait.
+  static automatica::Partida Poker(std::uint64_t semilla, std::function<void()> ajusta,
+                                   std::function<void()> alEsperar) {
+    automatica::Partida p;
+    p.codigo = kJuegoPoker;
+    p.semilla = semilla;
+    p.ajustes = [ajusta = std::move(ajusta)] {
+      for (int s = 1; s <= 4; ++s) NivelJuego[s] = 30 + 20 * s;
       RestoInicial = 100;
       ApuestaMaxima = 25;
       if (ajusta) ajusta();
-    });
-    CodigoJuego = kJuegoPoker;
-    Sonido = false;
-    IniciaJuego();
-    Espera(std::move(alEsperar));
-    plataforma::SiembraAleatorio(semilla);
-    NuevaPartida();
-  }
-
-  void Espera(std::function<void()> alEsperar) {
-    PonAlEsperarUsuario([this, alEsperar] {
-      plataforma::Programa(0, [this, alEsperar] {
-        if (!EsperandoUsuario || !PartidaEnCurso) return;
-        if (++esperas > 20000) {
-          PartidaEnCurso = false;
-          return;
-        }
-        if (alEsperar) alEsperar();
-        if (EsperandoUsuario && PartidaEnCurso) PulsaContinuar();
-      });
-    });
+    };
+    p.enCadaEspera = std::move(alEsperar);
+    return p;
   }
 
   static Asientos Fondos() {
@@ -94,8 +81,6 @@ class CicloPoker : public prueba::PartidaPrueba {
     }
     return texto;
   }
-
-  int esperas = 0;
 };
 
 // Where the user leaves the game.
@@ -104,8 +89,6 @@ enum class Momento { Apuestas, Descartes, Resolucion };
 TEST_F(CicloPoker, SalirGuardaLasFichasDelComienzoDeLaManoYSeReanudaEnElla) {
   for (Momento momento : {Momento::Apuestas, Momento::Descartes, Momento::Resolucion}) {
     SCOPED_TRACE(static_cast<int>(momento));
-    respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
-    esperas = 0;
     // The hand to leave: the first one from the third on that starts with an
     // empty pot; its starting chips are the funds plus the antes just placed.
     int mano = 0;
@@ -114,7 +97,7 @@ TEST_F(CicloPoker, SalirGuardaLasFichasDelComienzoDeLaManoYSeReanudaEnElla) {
     std::string anteriores;
     bool salido = false;
     int vista = 0;
-    Juega(5, {}, [&] {
+    automatica::Partida partida = Poker(5, {}, [&] {
       if (salido) return;
       // A hand that passed without the moment: the next one will do.
       if (mano != 0 && NumeroMano != mano) mano = 0;
@@ -134,16 +117,20 @@ TEST_F(CicloPoker, SalirGuardaLasFichasDelComienzoDeLaManoYSeReanudaEnElla) {
       }
       if (mano == 0) return;
       // The exit is switched off at the showdown after a played second round.
-      const bool salirActivo = mesa().Pic_Boton[7].puntero() != plataforma::kPunteroProhibido;
+      const bool salirActivo =
+          mesa().Pic_Boton[kBotonSalir].puntero() != plataforma::kPunteroProhibido;
       const bool ahora = (momento == Momento::Apuestas && Fase == 3) ||
                          (momento == Momento::Descartes && Fase == 4) ||
                          (momento == Momento::Resolucion && !ManoEnCurso && salirActivo);
       if (!ahora) return;
       salido = true;
-      PulsaBoton(7);
+      automatica::PulsaBoton(kBotonSalir);
     });
+    partida.respuestas["Posponer la partida en curso"] = BotonMensaje::Si;
+    const automatica::Resultado r = automatica::JuegaPartida(partida);
     ASSERT_TRUE(salido);
     EXPECT_FALSE(PartidaEnCurso);
+    EXPECT_EQ(r.finesDelPrograma, 1);
 
     // The file read back: the hand's start, its number and the hands before it.
     LeeConfiguracionJuego();
@@ -154,7 +141,9 @@ TEST_F(CicloPoker, SalirGuardaLasFichasDelComienzoDeLaManoYSeReanudaEnElla) {
 
     // Resumed: the same hand, starter and chips.
     bool visto = false;
-    Espera([&] {
+    automatica::Partida sigue;
+    sigue.codigo = kJuegoPoker;
+    sigue.enCadaEspera = [&] {
       if (visto) return;
       visto = true;
       EXPECT_EQ(NumeroMano, mano);
@@ -165,14 +154,13 @@ TEST_F(CicloPoker, SalirGuardaLasFichasDelComienzoDeLaManoYSeReanudaEnElla) {
       EXPECT_EQ(ahora, alEmpezar);
       EXPECT_EQ(Registros(mano - 1), anteriores);
       PartidaEnCurso = false;
-    });
-    IniciaJuego();
+    };
+    automatica::ReanudaPartida(sigue);
     EXPECT_TRUE(visto);
   }
 }
 
 TEST_F(CicloPoker, UnaPartidaNuevaEnElTurnoDeUnOrdenadorNoLeDejaApostar) {
-  respuestas["Abandonar la partida en curso"] = BotonMensaje::Si;
   // The old game's driver noted as it returns; the new game is ended at once.
   int conductores = 0;
   Asientos alPedir = {};
@@ -189,22 +177,25 @@ TEST_F(CicloPoker, UnaPartidaNuevaEnElTurnoDeUnOrdenadorNoLeDejaApostar) {
     apuestasAlVolver = Apuestas;
   });
   bool pedida = false;
-  Juega(9, {}, [&] {
+  automatica::Partida partida = Poker(9, {}, [&] {
     if (pedida || Fase != 3 || JugadorActual == 0 || !RondaApuestas) return;
     pedida = true;
     alPedir = Fondos();
     apuestasAlPedir = Apuestas;
-    PulsaBoton(1);
+    automatica::PulsaBoton(kBotonNuevaPartida);
   });
+  partida.respuestas["Abandonar la partida en curso"] = BotonMensaje::Si;
+  automatica::JuegaPartida(partida);
   ASSERT_TRUE(pedida);
   EXPECT_EQ(conductores, 2);
   EXPECT_EQ(alVolver, alPedir);
   EXPECT_EQ(apuestasAlVolver, apuestasAlPedir);
 }
 
-int Avisos(const std::vector<prueba::Aviso>& avisos, const std::string& titulo) {
+// The messages with this title that the game has shown so far.
+int Avisos(const std::string& titulo) {
   int n = 0;
-  for (const auto& a : avisos) n += a.titulo == titulo ? 1 : 0;
+  for (const auto& m : automatica::MensajesMostrados()) n += m.titulo == titulo ? 1 : 0;
   return n;
 }
 
@@ -216,7 +207,7 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
   int leyes = 0;
   int descartes = 0;
   bool registrada = false;
-  Juega(
+  automatica::JuegaPartida(Poker(
       21,
       [] {
         ControlJuego[4] = 2;
@@ -238,9 +229,9 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
           const int falta = ApuestaAIgualar - Apuestas[4][1][Fase];
           if (ApuestaAIgualar == 0 && Fase == 3 && !CumpleLeyApertura()) {
             // A chip against the opening law is refused.
-            const int antes = Avisos(avisos, "Ley de apertura");
+            const int antes = Avisos("Ley de apertura");
             prueba::ClicEnFicha(1);
-            leyes += Avisos(avisos, "Ley de apertura") - antes;
+            leyes += Avisos("Ley de apertura") - antes;
             EXPECT_EQ(ApuestaEnCurso, 0);
             return;
           }
@@ -250,9 +241,9 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
             for (int k = 6; k >= 1; --k) {
               if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
                 continue;
-              const int antes = Avisos(avisos, "Límite sobrepasado");
+              const int antes = Avisos("Límite sobrepasado");
               prueba::ClicEnFicha(k);
-              rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
+              rechazadas += Avisos("Límite sobrepasado") - antes;
               EXPECT_EQ(ApuestaEnCurso, 0);
               break;
             }
@@ -277,9 +268,9 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
             for (int k = 6; k >= 1; --k) {
               if (Fichas[4][k] == 0 || ApuestaTotal(4, 1) + ValorFicha[k] <= ApuestaMaxima)
                 continue;
-              const int antes = Avisos(avisos, "Límite sobrepasado");
+              const int antes = Avisos("Límite sobrepasado");
               prueba::ClicEnFicha(k);
-              rechazadas += Avisos(avisos, "Límite sobrepasado") - antes;
+              rechazadas += Avisos("Límite sobrepasado") - antes;
               EXPECT_EQ(ApuestaEnCurso, puesto);
               break;
             }
@@ -302,7 +293,7 @@ TEST_F(CicloPoker, UnaPersonaJuegaElAsientoCuatroConLosClicsDeLaMesa) {
             }
           });
         }
-      });
+      }));
   EXPECT_GT(igualadas, 0);
   EXPECT_GT(apuestas, 0);
   EXPECT_GT(rechazadas, 0);

@@ -180,7 +180,9 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
 
   DesviaMensajes(Responde);
   plataforma::PonAyudaDePrueba([](int) {});
-  PonFinDelProgramaDePrueba([] {});
+  PonFinDelProgramaDePrueba([] {
+    if (vivo->resultado) ++vivo->resultado->finesDelPrograma;
+  });
   plataforma::PonSonidoDePrueba([](int, bool) {});
   plataforma::PonRelojDePrueba([] { return ++vivo->reloj; });
   PonAlEsperarUsuario(AlEsperar);
@@ -249,6 +251,11 @@ AvisoDeAtasco PonAvisoDeAtasco(AvisoDeAtasco aviso) {
   return aviso;
 }
 
+const std::vector<Mensaje>& MensajesMostrados() {
+  static const std::vector<Mensaje> ninguno;
+  return vivo && vivo->resultado ? vivo->resultado->mensajes : ninguno;
+}
+
 Resultado JuegaPartida(const Partida& partida) {
   if (partida.reanuda) {
     return Juega(partida, [&partida] {
@@ -313,7 +320,7 @@ Reanudacion SaleYReanuda(Partida partida, int mano, const std::function<void()>&
       PulsaBoton(kBotonSalir);
     }
   };
-  JuegaPartida(partida);
+  r.salida = JuegaPartida(partida);
   if (!r.salido) return r;
   for (int p = 1; p <= 4; ++p) r.ganadas.push_back(ManosGanadas[p]);
 

@@ -70,12 +70,13 @@ struct Partida {
 };
 
 struct Resultado {
-  bool terminada = false;   // the game reached its end ("Final de Partida")
-  bool abandonada = false;  // the runner gave up after maxEsperas
-  bool atascada = false;    // the watchdog stopped a game that made no progress
-  std::string atasco;       // its report: the game, the seed and the table then
-  int esperas = 0;          // waits of the driver
-  int manos = 0;            // NumeroMano when the driver returned
+  bool terminada = false;    // the game reached its end ("Final de Partida")
+  bool abandonada = false;   // the runner gave up after maxEsperas
+  bool atascada = false;     // the watchdog stopped a game that made no progress
+  std::string atasco;        // its report: the game, the seed and the table then
+  int esperas = 0;           // waits of the driver
+  int manos = 0;             // NumeroMano when the driver returned
+  int finesDelPrograma = 0;  // times the program ended (the exit button, agreed to)
   std::vector<Mensaje> mensajes;
 };
 
@@ -98,6 +99,10 @@ inline constexpr int kPasosSinProgreso = 2000;
 using AvisoDeAtasco = std::function<void(const std::string& informe)>;
 AvisoDeAtasco PonAvisoDeAtasco(AvisoDeAtasco aviso);
 
+// The messages the game being played has shown so far, for a step that
+// looks at what its own click brought up; none between games.
+const std::vector<Mensaje>& MensajesMostrados();
+
 // Plays one game on the live MesaAutomatica from a new game (or the saved
 // one) to its end.
 Resultado JuegaPartida(const Partida& partida);
@@ -112,6 +117,7 @@ Resultado ReanudaPartida(const Partida& partida);
 // the game's state erased as a fresh start finds it, `antesDeReanudar` run,
 // then the game resumed from its settings file and played to its end.
 struct Reanudacion {
+  Resultado salida;                     // of the game the user left
   bool salido = false;                  // the user left in hand `mano`
   int saleAlSalir = 0;                  // the starter of the hand left
   std::vector<std::string> registros;   // hands before it: name and Texto1 per seat
