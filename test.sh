@@ -8,7 +8,10 @@ scripts/dependencias.sh
 # Some warnings show only when optimising fully, as the test build does not.
 cmake -S . -B build-avisos -G Ninja -DCMAKE_BUILD_TYPE=Release -DNAIPERAS_WERROR=ON >/dev/null
 cmake --build build-avisos
+# Line tables (-g1) are all the sanitizers' reports need; full debug info
+# makes the test build a quarter slower.
 cmake -S . -B build-pruebas -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DNAIPERAS_TESTS=ON -DNAIPERAS_SANITIZE=ON -DNAIPERAS_WERROR=ON >/dev/null
 cmake --build build-pruebas
 ctest --test-dir build-pruebas --output-on-failure -j "$(nproc)" "$@"
