@@ -125,7 +125,7 @@ void BM_VueloANormalVelocidad(benchmark::State& estado) {
   PreparaMesa();
   VelocidadJuego = 50;
   for (auto _ : estado) {
-    MueveCarta(1, 1, 300, 100, 1, kCaraDorso, 300, 400, 1, kCaraVista, 0);
+    MueveCarta(1, 1, 300, 100, 1, kCaraDorso, 300, 400, 1, kCaraVista, 0, {Sitio::Cartas, 4});
   }
   Termina();
 }

@@ -147,12 +147,13 @@ void AnadeFichaApuesta(int Jugador, int Denominacion) {
   const float y = CimaPilaY(p, k);
   if (ApuestasAnteJugador) {
     // 3d. Onto the seat's own bet spot, with the stake beside it.
-    AnimaFicha(k, x, y, SitioApuestaX(p), SitioApuestaY(p), Orientacion[p], 0, 0);
+    AnimaFicha(k, x, y, SitioApuestaX(p), SitioApuestaY(p), Orientacion[p], 0, 0,
+               {Sitio::Apuesta, p});
     DibujaImporteApuesta(p, std::to_string(ApuestaTotal(p, s)));
   } else {
     // 3e. Onto the pot's pile of its denomination.
     AnimaFicha(k, x, y, static_cast<int>(CimaPilaX(0, k)), static_cast<int>(CimaPilaY(0, k)),
-               Orientacion[p], 0, 0);
+               Orientacion[p], 0, 0, {Sitio::Pila, 0, k});
     ++Fichas[0][k];
     DibujaFichasJugador(0);
   }
@@ -175,23 +176,25 @@ void ApuestaAutomatica(int Jugador, int Importe) {
 }
 
 void AnimaFicha(int Denominacion, float X, float Y, int DestinoX, int DestinoY, int Orientacion,
-                int FichaDebajo, int JugadorDebajo) {
+                int FichaDebajo, int JugadorDebajo, const Clave& Destino) {
   Mesa& m = mesa();
   // 1. The chip the flying one uncovers.
   if (FichaDebajo > 0) {
-    DibujaFicha(Redondea(X), Redondea(Y), FichaDebajo, ::Orientacion[JugadorDebajo]);
+    DibujaFicha(Redondea(X), Redondea(Y), FichaDebajo, ::Orientacion[JugadorDebajo],
+                {Sitio::Apuesta, JugadorDebajo});
   }
-  // 2.-3. The frames over a copy of the table as it is now.
+  // 2.-3. The frames over a copy of the table as it is now; the chip stays
+  // where the last one leaves it.
   if (X != static_cast<float>(DestinoX) || Y != static_cast<float>(DestinoY)) {
-    if (VueloDirecto()) {
-      // What the last frame leaves: the chip where it lands.
-      DibujaFicha(DestinoX, DestinoY, Denominacion, Orientacion);
-    } else {
+    if (!VueloDirecto()) {
       TomaEspejo();
       CalculaPasoMovimiento(Redondea(X), Redondea(Y), DestinoX, DestinoY, kPasoFicha);
-      VuelaPorLaMesa(X, Y, DestinoX, DestinoY, kLadoFicha, kLadoFicha,
-                     [&](int cx, int cy) { DibujaFicha(cx, cy, Denominacion, Orientacion); });
+      VuelaPorLaMesa(X, Y, DestinoX, DestinoY, kLadoFicha, kLadoFicha, [&](int cx, int cy) {
+        PintaFicha(m.superficie(), cx, cy, Denominacion, Orientacion);
+      });
+      RestauraFondo(DestinoX, DestinoY, kLadoFicha, kLadoFicha);
     }
+    DibujaFicha(DestinoX, DestinoY, Denominacion, Orientacion, Destino);
   }
   // 4. The landing.
   TocaSonido(1, SonidoFicha);
@@ -220,7 +223,7 @@ void AnulaApuesta(int Jugador) {
         debajo = registro[static_cast<std::size_t>(n - 2)];
       }
       AnimaFicha(d, static_cast<float>(SitioApuestaX(p)), static_cast<float>(SitioApuestaY(p)),
-                 destinoX, destinoY, Orientacion[p], debajo, p);
+                 destinoX, destinoY, Orientacion[p], debajo, p, {Sitio::Pila, p, d});
       BorraFichas(p + 10);
       DibujaImporteApuesta(p, std::to_string(Apuestas[p][s][2]));
     } else {
@@ -231,7 +234,7 @@ void AnulaApuesta(int Jugador) {
       --Fichas[0][d];
       if (Fichas[0][d] < 0) RepartirFichasJugador(0, ValorFichas(0));
       DibujaFichasJugador(0);
-      AnimaFicha(d, x, y, destinoX, destinoY, Orientacion[p], 0, 0);
+      AnimaFicha(d, x, y, destinoX, destinoY, Orientacion[p], 0, 0, {Sitio::Pila, p, d});
     }
     RepartirFichasJugador(p, ValorFichas(p));
     DibujaFichasJugador(p);

@@ -4,6 +4,8 @@
 // a chip across the table and the undo of the chips placed in a turn.
 #pragma once
 
+#include "table/Capas.h"
+
 #include <string>
 
 // Where the chip on top of the seat's pile of Denominacion lies now (seat 0
@@ -45,11 +47,13 @@ void AnadeFichaApuesta(int Jugador, int Denominacion);
 void ApuestaAutomatica(int Jugador, int Importe);
 
 // Flies a chip of Denominacion from (X, Y) to (DestinoX, DestinoY) in
-// Orientacion, 30 pixels a frame, and plays the landing. With FichaDebajo
-// above 0 a chip of that denomination is first drawn at the start, as seat
-// JugadorDebajo sees it: the one the flying chip uncovers.
+// Orientacion, 30 pixels a frame, and plays the landing; the chip stays there
+// as a piece of Destino (the pile or the stake spot it joins). With
+// FichaDebajo above 0 a chip of that denomination is first put at the start,
+// on the stake spot of seat JugadorDebajo as it sees it: the one the flying
+// chip uncovers.
 void AnimaFicha(int Denominacion, float X, float Y, int DestinoX, int DestinoY, int Orientacion,
-                int FichaDebajo, int JugadorDebajo);
+                int FichaDebajo, int JugadorDebajo, const Clave& Destino);
 
 // Takes back the seat's logged chips on SerieActual, last placed first, each
 // flying home from the bet spot or out of the pot; the funds are split again

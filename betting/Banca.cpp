@@ -30,7 +30,7 @@ void BancaPagaJugador(int Jugador, int Importe) {
       RepartirFichasJugador(p, ValorFichas(p));
       // 2b. It flies off the top of the bank's pile onto the seat's.
       AnimaFicha(k, CimaPilaX(b, k), CimaPilaY(b, k), static_cast<int>(CimaPilaX(p, k)),
-                 static_cast<int>(CimaPilaY(p, k)), Orientacion[p], 0, 0);
+                 static_cast<int>(CimaPilaY(p, k)), Orientacion[p], 0, 0, {Sitio::Pila, p, k});
       DibujaFichasJugador(p);
       // 2c. The bank loses it; a pile without such a chip pays in others.
       --Fichas[b][k];
@@ -77,7 +77,7 @@ void CobraApuestaJugador(int Jugador, int Destino, int Modo) {
     // 2e. The flight, onto the top of the destination's pile.
     AnimaFicha(k, static_cast<float>(spotX), static_cast<float>(spotY),
                static_cast<int>(CimaPilaX(w, k)), static_cast<int>(CimaPilaY(w, k)), Orientacion[w],
-               debajo, p);
+               debajo, p, {Sitio::Pila, w, k});
     RepartirFichasJugador(w, ValorFichas(w));
     DibujaFichasJugador(w);
     // 2f. The insurance is taken once its value has gone.

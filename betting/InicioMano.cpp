@@ -9,6 +9,7 @@
 #include "state/Estado.h"
 #include "state/Mano.h"
 #include "table/Botonera.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"

@@ -104,7 +104,8 @@ bool DescartaJugador() {
     DibujaMano(p);
     PosicionCarta(p, CartasReparto / 2, CartasReparto);
     MueveCarta(0, 0, static_cast<float>(CartaX), static_cast<float>(CartaY), Orientacion[p],
-               kCaraDorso, DescartesX, DescartesY, 1, kCaraDorso, 0);
+               kCaraDorso, DescartesX, DescartesY, 1, kCaraDorso, 0,
+               {Sitio::Mazo, DescartesX, DescartesY});
     DibujaMazo(DescartesX, DescartesY, NumDescartes);
     RobaCartas(p, n, 0);
   }

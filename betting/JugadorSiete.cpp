@@ -281,11 +281,11 @@ void CambiaCuatro() {
   NumCartas[p][s] = 1;
   // 6. The Cuatro flies to the stock face up, the new card back from it.
   MueveCarta(paloCuatro, kCuatro, static_cast<float>(x), static_cast<float>(y), Orientacion[p],
-             kCaraVista, MazoX, MazoY, 1, kCaraDorso, 0);
+             kCaraVista, MazoX, MazoY, 1, kCaraDorso, 0, {Sitio::Mazo, MazoX, MazoY});
   DibujaMazo(MazoX, MazoY, CartasRestantes);
   MueveCarta(carta[kCampoPalo], carta[kCampoNumero], static_cast<float>(MazoX),
              static_cast<float>(MazoY), 1, kCaraDorso, x, y, Orientacion[p], carta[kCampoCara],
-             carta[kCampoTapada]);
+             carta[kCampoTapada], {Sitio::Cartas, p});
   // 7.
   DecideJugadaSiete();
   // 8. Another Cuatro keeps the offer while the change can bring something else.

@@ -133,7 +133,8 @@ void PagaGanancias() {
         AnimaFicha(c, static_cast<float>(XFichas[0][c] + DesplazamientoFichaX(0, n)),
                    static_cast<float>(YFichas[0][c] + DesplazamientoFichaY(0, n)),
                    XFichas[p][c] + DesplazamientoFichaX(p, k),
-                   YFichas[p][c] + DesplazamientoFichaY(p, k), Orientacion[p], 0, 0);
+                   YFichas[p][c] + DesplazamientoFichaY(p, k), Orientacion[p], 0, 0,
+                   {Sitio::Pila, p, c});
       }
     }
     mesa().ventana.refresca();

@@ -259,6 +259,6 @@ void PasaOSeRetira(int X, int Y) {
   DibujaMano(p);
   PosicionCarta(p, 1, 1);
   MueveCarta(0, 0, static_cast<float>(CartaX), static_cast<float>(CartaY), Orientacion[p],
-             kCaraDorso, X, Y, 1, kCaraDorso, 0);
+             kCaraDorso, X, Y, 1, kCaraDorso, 0, {Sitio::Mazo, X, Y});
   DibujaMazo(X, Y, NumDescartes);
 }

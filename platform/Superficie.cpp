@@ -276,6 +276,26 @@ void Superficie::ponPixeles(int ancho, int alto, const std::vector<Color>& pixel
 
 void Superficie::copia(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
                        Operacion op) {
+  copiaFilas(x, y, w, h, origen, sx, sy,
+             [op](std::uint32_t* destino, const std::uint32_t* fuente, int ancho) {
+               CombinaFila(destino, fuente, ancho, op);
+             });
+}
+
+void Superficie::copiaSinFondo(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
+                               Color fondo) {
+  const std::uint32_t transparente = APixel(fondo);
+  copiaFilas(x, y, w, h, origen, sx, sy,
+             [transparente](std::uint32_t* destino, const std::uint32_t* fuente, int ancho) {
+               for (int k = 0; k < ancho; ++k) {
+                 if ((fuente[k] | kOpaco) != transparente) destino[k] = fuente[k] | kOpaco;
+               }
+             });
+}
+
+void Superficie::copiaFilas(
+    int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
+    const std::function<void(std::uint32_t*, const std::uint32_t*, int)>& combina) {
   // Clip against the source and the destination, moving both corners alike.
   if (sx < 0) {
     x -= sx;
@@ -311,7 +331,7 @@ void Superficie::copia(int x, int y, int w, int h, const Superficie& origen, int
     const std::uint32_t* src =
         fuente->pixeles_.data() + static_cast<std::ptrdiff_t>(sy + fila) * fuente->ancho_ + sx;
     std::uint32_t* dst = pixeles_.data() + static_cast<std::ptrdiff_t>(y + fila) * ancho_ + x;
-    CombinaFila(dst, src, w, op);
+    combina(dst, src, w);
   }
   avisaCambio();
 }

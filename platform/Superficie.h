@@ -99,6 +99,10 @@ class Superficie {
   // Copies the w x h block at (sx, sy) of `origen` to (x, y), clipped to both.
   void copia(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
              Operacion op = Operacion::Copia);
+  // The same copy leaving out the source's pixels of colour `fondo`: a
+  // picture drawn on a plain background goes over others by its outline.
+  void copiaSinFondo(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
+                     Color fondo);
   // Copies the sw x sh block at (sx, sy) of `origen` onto the dw x dh block at
   // (x, y), nearest pixel. A negative extent mirrors that axis: the block then
   // runs from x towards smaller x (x, x - 1, ..., x + dw + 1).
@@ -140,6 +144,10 @@ class Superficie {
   }
 
  private:
+  // The block of `copia`, clipped to both surfaces, one row at a time.
+  void copiaFilas(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
+                  const std::function<void(std::uint32_t*, const std::uint32_t*, int)>& combina);
+
   int ancho_ = 0;
   int alto_ = 0;
   std::vector<std::uint32_t> pixeles_;

@@ -19,6 +19,7 @@
 #include "state/Mano.h"
 #include "state/Tablas.h"
 #include "table/Botonera.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Continuar.h"
 #include "table/Dibujo.h"
@@ -255,7 +256,8 @@ void SorteaJugadorInicial() {
       DibujaMazo(MazoX, MazoY, CartasSinComodin - k);
       PosicionCarta(JugadorActual, 1, 1);
       MueveCarta(palo, NumeroAux, static_cast<float>(MazoX), static_cast<float>(MazoY), 1,
-                 kCaraVista, CartaX, CartaY, Orientacion[JugadorActual], kCaraVista, 0);
+                 kCaraVista, CartaX, CartaY, Orientacion[JugadorActual], kCaraVista, 0,
+                 {Sitio::Cartas, JugadorActual});
       plataforma::ProcesaEventosPendientes();
       if (!PartidaEnCurso) return;
       if (NumeroAux == decisivo) {

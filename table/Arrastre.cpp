@@ -5,6 +5,7 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/Mano.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Entrada.h"
@@ -121,8 +122,7 @@ void TomaCartaRejilla() {
   int columna = ColumnaRejilla;
   DibujaMiniCarta(m.Pic_Mover, FilaRejilla, columna);
   // The cell shows empty while its card is carried; it is still the grid's.
-  BorraZona((ColumnaRejilla - 1) * kAnchoCeldaRejilla + RejillaX,
-            (AltoMiniCarta + 2) * (FilaRejilla - 1) + RejillaY, kAnchoMiniCarta, AltoMiniCarta);
+  QuitaPiezas(Sitio::Rejilla, FilaRejilla, ColumnaRejilla);
   m.Pic_Mover.muestra();
   m.ventana.refresca();
 }

@@ -10,6 +10,7 @@
 #include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "table/Arrastre.h"
+#include "table/Capas.h"
 #include "table/Continuar.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
@@ -29,6 +30,17 @@ namespace {
 
 using plataforma::Operacion;
 
+// What a card shows (with cantidad, a pile of that many cards).
+Contenido ContenidoCarta(int Palo, int Numero, int Cara, int Mitad, int Cantidad = 0) {
+  Contenido c;
+  c.palo = Palo;
+  c.numero = Numero;
+  c.cara = Cara;
+  c.mitad = Mitad;
+  c.cantidad = Cantidad;
+  return c;
+}
+
 // The back of the French deck is red, that of the Spanish deck blue.
 int DesplazamientoDorso() {
   return TipoBaraja == 1 ? 202 : 101;
@@ -37,14 +49,15 @@ int DesplazamientoDorso() {
 }  // namespace
 
 void DibujaCartasMano(int p) {
+  QuitaPiezas(Sitio::Cartas, p);
   const int s = SerieActual;
   const int total = NumCartas[p][s];
   for (int k = 1; k <= total && k <= 54; ++k) {
     if (ArrastraCarta && k == PosicionOrigen) continue;
     PosicionCarta(p, k, total);
     const auto& carta = Cartas[p][s][k];
-    DibujaCarta(mesa().superficie(), CartaX, CartaY, Orientacion[p], carta[kCampoPalo],
-                carta[kCampoNumero], carta[kCampoCara], carta[kCampoTapada]);
+    PonCarta({Sitio::Cartas, p}, CartaX, CartaY, Orientacion[p], carta[kCampoPalo],
+             carta[kCampoNumero], carta[kCampoCara], carta[kCampoTapada]);
   }
 }
 
@@ -141,6 +154,20 @@ void DibujaCarta(plataforma::Superficie& hDC, int X, int Y, int Orientacion, int
             Operacion::OExclusivo);
 }
 
+Caja CajaCarta(int X, int Y, int Orientacion) {
+  const bool tumbada = Orientacion == 2 || Orientacion == 4;
+  return {X, Y, (tumbada ? kAltoCarta : kAnchoCarta) - 1, (tumbada ? kAnchoCarta : kAltoCarta) - 1};
+}
+
+void PonCarta(const Clave& Dueno, int X, int Y, int Orientacion, int Palo, int Numero, int Cara,
+              int Mitad) {
+  if (Orientacion < 1 || Orientacion > 4) Orientacion = 1;
+  PonPieza(Dueno, CajaCarta(X, Y, Orientacion), ContenidoCarta(Palo, Numero, Cara, Mitad),
+           [=](plataforma::Superficie& s, int ox, int oy) {
+             DibujaCarta(s, X - ox, Y - oy, Orientacion, Palo, Numero, Cara, Mitad);
+           });
+}
+
 int EspaciadoCartas(int CartasMano) {
   if (CartasMano <= 1) return kAnchoCarta;
   // 149 is the strip less one card: the hand always fits.
@@ -199,10 +226,10 @@ void DibujaMano(int Jugador) {
                               ApuestasAnteJugador && !RepartoManual;
   if (apuestaEnSitio) BorraFichas(p + 10);
 
-  // 3. The zone, far corner included, with the seat's piles that reach into
-  // it painted again, under the cards.
-  m.superficie().caja(ZonaIzq[p], ZonaSup[p], ZonaDer[p], ZonaInf[p], kVerdeMesa);
-  RepintaPilas(p, ZonaIzq[p], ZonaSup[p], ZonaDer[p] - ZonaIzq[p], ZonaInf[p] - ZonaSup[p]);
+  // 3. The seat's cards and label go; whatever else reaches into its zone
+  // stays whole, under the cards.
+  QuitaPiezas(Sitio::Cartas, p);
+  QuitaPiezas(Sitio::Rotulo, p);
 
   // 4. The cards.
   DibujaCartasMano(p);
@@ -238,7 +265,8 @@ void DibujaMano(int Jugador) {
   if (apuestaEnSitio) {
     const std::vector<int>& fichas = FichasApostadas[p][s];
     if (!fichas.empty()) {
-      DibujaFicha(XFichas[p + 10][1], YFichas[p + 10][1], fichas.back(), Orientacion[p]);
+      DibujaFicha(XFichas[p + 10][1], YFichas[p + 10][1], fichas.back(), Orientacion[p],
+                  {Sitio::Apuesta, p});
       DibujaImporteApuesta(p, std::to_string(ApuestaTotal(p, SerieActual)));
     } else if (SePaso[p][s]) {
       DibujaCaraTriste(p);
@@ -256,21 +284,32 @@ void DibujaMano(int Jugador) {
 }
 
 void DibujaMazo(int X, int Y, int NumCartas) {
-  Mesa& m = mesa();
-  m.superficie().caja(X - 18, Y, X - 18 + 133, Y + 155, kVerdeMesa);
+  QuitaPiezas(Sitio::Mazo, X, Y);
   const bool conMuestra = (CodigoJuego == kJuegoTute || CodigoJuego == kJuegoBrisca) &&
                           NumeroMano != 0 && NumCartas > 0 && PaloTriunfo != 0;
-  if (conMuestra) {
-    DibujaCarta(m.superficie(), X - 18, Y, 1, PaloTriunfo, NumeroMuestra, kCaraVista, 0);
-  }
   // One back per started group of four cards of each deck, each one pixel up
   // and to the right of the one before.
   const int paso = 4 * std::max(1, NumBarajas);
-  for (int i = 1; i <= NumCartas; i += paso) {
-    const int j = (i - 1) / paso;
-    DibujaCarta(m.superficie(), X + j, Y + 13 - j, 1, 0, 0, kCaraDorso, 0);
+  const int dorsos = NumCartas > 0 ? (NumCartas - 1) / paso + 1 : 0;
+  if (dorsos > 0 || conMuestra) {
+    const int palo = conMuestra ? PaloTriunfo : 0;
+    const int numero = conMuestra ? NumeroMuestra : 0;
+    // From the turned-up trump's left edge to the top back's right one, and
+    // from the top back's top edge to the bottom of the first.
+    const int alza = std::max(0, dorsos - 1);
+    const int izquierda = conMuestra ? X - 18 : X;
+    const int arriba = std::min(Y, Y + 13 - alza);
+    const Caja caja{izquierda, arriba, X + alza + kAnchoCarta - 1 - izquierda,
+                    Y + 13 + kAltoCarta - 1 - arriba};
+    PonPieza({Sitio::Mazo, X, Y}, caja, ContenidoCarta(palo, numero, kCaraDorso, 0, NumCartas),
+             [=](plataforma::Superficie& s, int ox, int oy) {
+               if (palo != 0) DibujaCarta(s, X - 18 - ox, Y - oy, 1, palo, numero, kCaraVista, 0);
+               for (int j = 0; j < dorsos; ++j) {
+                 DibujaCarta(s, X + j - ox, Y + 13 - j - oy, 1, 0, 0, kCaraDorso, 0);
+               }
+             });
   }
-  m.ventana.refresca();
+  mesa().ventana.refresca();
 }
 
 void DescubreCartas(int Jugador, int Serie) {

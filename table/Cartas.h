@@ -7,6 +7,8 @@
 
 #include "platform/Superficie.h"
 #include "state/Tabla.h"
+#include "table/Capas.h"
+#include "table/Dibujo.h"
 
 constexpr int kAnchoCarta = 101;  // an upright card; sideways it is 141 x 101
 constexpr int kAltoCarta = 141;
@@ -25,6 +27,14 @@ extern int MitadAltoCarta;            // 70: the depth of the covered half of a 
 void DibujaCarta(plataforma::Superficie& hDC, int X, int Y, int Orientacion, int Palo, int Numero,
                  int Cara, int Mitad);
 
+// The box a card at (X, Y) covers in orientation 1..4.
+Caja CajaCarta(int X, int Y, int Orientacion);
+
+// Puts a card down on the table at (X, Y) as a piece of Dueno, over
+// everything, with DibujaCarta's arguments.
+void PonCarta(const Clave& Dueno, int X, int Y, int Orientacion, int Palo, int Numero, int Cara,
+              int Mitad);
+
 // The gap between two cards of a hand of CartasMano cards: whole cards side
 // by side while they fit, then closer so that the hand fills its strip.
 int EspaciadoCartas(int CartasMano);
@@ -34,8 +44,9 @@ int EspaciadoCartas(int CartasMano);
 // (field 4 = 1 in series SerieActual) stands nearer the table centre.
 void PosicionCarta(int Jugador, int Posicion, int CartasMano);
 
-// Paints only the cards of seat 1..4's series SerieActual, in slot order,
-// each over the one before; a dragged card leaves its gap.
+// Puts the cards of seat 1..4's series SerieActual on top of the table in
+// place of those it held, in slot order, each over the one before; a dragged
+// card leaves its gap.
 void DibujaCartasMano(int p);
 
 // Redraws seat 1..4 for its series SerieActual: hand buttons, cards, label
@@ -43,8 +54,9 @@ void DibujaCartasMano(int p);
 void DibujaMano(int Jugador);
 
 // A face-down pile of NumCartas cards at (X, Y), one back per started group
-// of 4 x NumBarajas cards; in Tute and Brisca the turned-up trump shows to
-// its left. With 0 cards it only erases.
+// of 4 x NumBarajas cards, in place of the one there before; in Tute and
+// Brisca the turned-up trump shows to its left. With 0 cards it only takes
+// the pile away.
 void DibujaMazo(int X, int Y, int NumCartas);
 
 // Turns series Serie of the seat face up (every seat when Jugador is 0),

@@ -10,7 +10,6 @@
 #include "platform/Ventana.h"
 #include "state/Configuracion.h"
 #include "table/Botonera.h"
-#include "table/Fichas.h"
 #include "table/Mesa.h"
 
 std::uint32_t InicioEspera = 0;
@@ -62,15 +61,4 @@ void ActivaBoton(int n) {
 
 void DesactivaBoton(int n) {
   mesa().Pic_Boton[n].ponPuntero(plataforma::kPunteroProhibido);
-}
-
-void BorraZona(int X, int Y, int Ancho, int Alto) {
-  mesa().superficie().caja(X, Y, X + Ancho, Y + Alto, kVerdeMesa);
-}
-
-void BorraMesa() {
-  Mesa& m = mesa();
-  m.superficie().rellena(kVerdeMesa);
-  PilasALaVista = {};
-  m.ventana.refresca();
 }

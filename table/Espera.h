@@ -1,6 +1,5 @@
 // The pace and feel of the games: waits scaled by the game speed, the short
-// sounds, the named cursors, the switching of the main-bar buttons and the
-// erasing of a part of the table.
+// sounds, the named cursors and the switching of the main-bar buttons.
 #pragma once
 
 #include <cstdint>
@@ -51,10 +50,3 @@ void PonCursor(plataforma::Ventana& Objeto, std::string_view NombreCursor);
 // which makes the bar ignore its presses).
 void ActivaBoton(int n);
 void DesactivaBoton(int n);
-
-// Paints the table green over (X, Y)..(X + Ancho, Y + Alto), far corner included.
-void BorraZona(int X, int Y, int Ancho, int Alto);
-
-// Clears the table's whole drawing to its green and shows it; the button bar
-// and the controls on the table are not touched.
-void BorraMesa();

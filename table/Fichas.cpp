@@ -8,13 +8,12 @@
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/Mano.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
-
-Tabla<bool, 5> PilasALaVista;
 
 namespace {
 
@@ -94,18 +93,27 @@ int ApuestaDeLaMano(int Jugador) {
   return ApuestaTotal(Jugador, 1) - ApuestaArrastrada[Jugador];
 }
 
-void DibujaFicha(int X, int Y, int Denominacion, int Orientacion) {
+void PintaFicha(plataforma::Superficie& Destino, int X, int Y, int Denominacion, int Orientacion) {
   if (Denominacion < 1 || Denominacion > 6) return;
   if (Orientacion < 1 || Orientacion > 4) Orientacion = 1;
-  Mesa& m = mesa();
-  plataforma::Superficie& mesaSup = m.superficie();
-  mesaSup.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_BmpVario, kMascaraFichaX, kMascaraFichaY,
+  const Mesa& m = mesa();
+  Destino.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_BmpVario, kMascaraFichaX, kMascaraFichaY,
                 plataforma::Operacion::Y);
   // The strips of orientations 3 and 4 run the other way.
   const int celda = (Orientacion <= 2 ? Denominacion - 1 : 6 - Denominacion) * kLadoFicha;
   const bool tumbada = Orientacion == 2 || Orientacion == 4;
-  mesaSup.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_FichasApu[Orientacion], tumbada ? 0 : celda,
+  Destino.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_FichasApu[Orientacion], tumbada ? 0 : celda,
                 tumbada ? celda : 0, plataforma::Operacion::OExclusivo);
+}
+
+void DibujaFicha(int X, int Y, int Denominacion, int Orientacion, const Clave& Dueno) {
+  if (Denominacion < 1 || Denominacion > 6) return;
+  Contenido chip;
+  chip.ficha = Denominacion;
+  PonPieza(Dueno, {X, Y, kLadoFicha - 1, kLadoFicha - 1}, chip,
+           [=](plataforma::Superficie& s, int ox, int oy) {
+             PintaFicha(s, X - ox, Y - oy, Denominacion, Orientacion);
+           });
 }
 
 namespace {
@@ -142,29 +150,8 @@ bool FichasOcultas(int Jugador) {
 
 namespace {
 
-// The piles' box of the top and right seats (also where the trick games
-// show the won tricks and the points) reaches into the end of their hand's
-// strip: erasing it would cut a corner off the cards, so the cards it
-// crossed are painted again, before anything goes on top.
-void RepintaCartasBajoFichas(int Jugador) {
-  if (Jugador < 1 || Jugador > 4 || NumCartas[Jugador][SerieActual] == 0) return;
-  const Caja f = ZonaFichas(Jugador);
-  const bool cruza = f.x <= ZonaDer[Jugador] && ZonaIzq[Jugador] < f.x + f.ancho &&
-                     f.y <= ZonaInf[Jugador] && ZonaSup[Jugador] < f.y + f.alto;
-  if (cruza) DibujaCartasMano(Jugador);
-}
-
-// The chips of the seat's pile of denomination k, from the bottom; painted
-// over themselves they give the same picture.
-void PintaPila(int Jugador, int k) {
-  for (int n = 1; n <= Fichas[Jugador][k]; ++n) {
-    DibujaFicha(XFichas[Jugador][k] + DesplazamientoFichaX(Jugador, n),
-                YFichas[Jugador][k] + DesplazamientoFichaY(Jugador, n), k, Orientacion[Jugador]);
-  }
-}
-
 // The box the seat's pile of denomination k takes, lean included, far
-// corner included as BorraZona counts it. The piles of a seat never overlap.
+// corner included. The piles of a seat never overlap.
 Caja CajaPila(int Jugador, int k) {
   const int n = std::max(1, Fichas[Jugador][k]);
   const int dx = DesplazamientoFichaX(Jugador, n);
@@ -173,15 +160,33 @@ Caja CajaPila(int Jugador, int k) {
           kLadoFicha - 1 + std::abs(dx), kLadoFicha - 1 + std::abs(dy)};
 }
 
+// The seat's pile of denomination k on the table, its chips from the bottom.
+void PonPila(int Jugador, int k) {
+  const int fichas = Fichas[Jugador][k];
+  if (fichas <= 0) return;
+  const int x = XFichas[Jugador][k];
+  const int y = YFichas[Jugador][k];
+  const int orientacion = Orientacion[Jugador];
+  Contenido pila;
+  pila.ficha = k;
+  pila.cantidad = fichas;
+  PonPieza({Sitio::Pila, Jugador, k}, CajaPila(Jugador, k), pila,
+           [=](plataforma::Superficie& s, int ox, int oy) {
+             for (int n = 1; n <= fichas; ++n) {
+               PintaFicha(s, x + DesplazamientoFichaX(Jugador, n) - ox,
+                          y + DesplazamientoFichaY(Jugador, n) - oy, k, orientacion);
+             }
+           });
+}
+
 }  // namespace
 
 void DibujaFichasJugador(int Jugador) {
   const bool oculto = FichasOcultas(Jugador);
   BorraFichas(Jugador);
   if (oculto) return;
-  for (int k = 6; k >= 1; --k) PintaPila(Jugador, k);
+  for (int k = 6; k >= 1; --k) PonPila(Jugador, k);
   const int valor = ValorFichas(Jugador);
-  PilasALaVista[Jugador] = valor > 0;
   if (valor != 0) DibujaImporteFichas(Jugador, plataforma::Trim(plataforma::Format(valor, "###0")));
 }
 
@@ -203,73 +208,81 @@ Caja ZonaFichas(int Jugador) {
   }
 }
 
-void RepintaPilas(int Jugador, int X, int Y, int Ancho, int Alto) {
-  if (Jugador < 1 || Jugador > 4 || !PilasALaVista[Jugador]) return;
-  for (int k = 6; k >= 1; --k) {
-    const Caja c = CajaPila(Jugador, k);
-    const bool cruza =
-        c.x <= X + Ancho && X <= c.x + c.ancho && c.y <= Y + Alto && Y <= c.y + c.alto;
-    if (cruza) PintaPila(Jugador, k);
-  }
-}
-
 void BorraFichas(int Jugador) {
   if (Jugador >= 0 && Jugador <= 4) {
-    PilasALaVista[Jugador] = false;
-    const Caja zona = ZonaFichas(Jugador);
-    BorraZona(zona.x, zona.y, zona.ancho, zona.alto);
-    RepintaCartasBajoFichas(Jugador);
-    // The funds box of the top and right seats lies partly outside the piles' box.
-    const Caja importe = CajaImporteFichas(Jugador);
-    BorraZona(importe.x, importe.y, importe.ancho + 1, importe.alto + 1);
+    // The won tricks and the points share the chip area.
+    QuitaPiezas(Sitio::Pila, Jugador);
+    QuitaPiezas(Sitio::ImporteFichas, Jugador);
+    QuitaPiezas(Sitio::BazasGanadas, Jugador);
   } else if (Jugador >= 11 && Jugador <= 14) {
-    BorraZona(XFichas[Jugador][1], YFichas[Jugador][1], kLadoFicha, kLadoFicha);
+    QuitaPiezas(Sitio::Apuesta, Jugador - 10);
     DibujaImporteApuesta(Jugador - 10, " 0");
   }
 }
 
 void DibujaCaraTriste(int Jugador) {
   if (Jugador < 1 || Jugador > 4) return;
-  Mesa& m = mesa();
-  m.superficie().copia(XFichas[Jugador + 10][1], YFichas[Jugador + 10][1], kLadoCaraTriste,
-                       kLadoCaraTriste, m.Pic_BmpVario, kCaraTristeX, kCaraTristeY);
+  const int x = XFichas[Jugador + 10][1];
+  const int y = YFichas[Jugador + 10][1];
+  Contenido cara;
+  cara.texto = kTextoCaraTriste;
+  // Only the face covers what lies under it, not the green of its square.
+  PonPieza({Sitio::Apuesta, Jugador}, {x, y, kLadoCaraTriste - 1, kLadoCaraTriste - 1}, cara,
+           [=](plataforma::Superficie& s, int ox, int oy) {
+             s.copiaSinFondo(x - ox, y - oy, kLadoCaraTriste, kLadoCaraTriste, mesa().Pic_BmpVario,
+                             kCaraTristeX, kCaraTristeY, kVerdeMesa);
+           });
 }
 
 void DibujaImporteFichas(int Jugador, const std::string& Texto) {
   if (Jugador < 0 || Jugador > 4) return;
+  QuitaPiezas(Sitio::ImporteFichas, Jugador);
   const std::string texto = plataforma::Trim(Texto);
+  const long long valor = ValorTexto(texto);
+  if (valor == 0) return;
   const Caja c = CajaImporteFichas(Jugador);
-  BorraZona(c.x, c.y, c.ancho + 1, c.alto + 1);
-  if (ValorTexto(texto) == 0) return;
-  plataforma::Superficie& s = mesa().superficie();
-  MarcoHundido(s, c.x, c.y, c.ancho, c.alto);
-  if (Jugador == 1 || Jugador == 3) {
-    // One character under the other, in rows of 11 pixels.
-    const int largo = plataforma::Len(texto);
-    const int arriba = c.y + Redondea((50 - 11 * largo) / 2.0);
-    for (int i = 1; i <= largo; ++i) {
-      TextoConSombra(s, c.x + 5, arriba + 11 * (i - 1), plataforma::Mid(texto, i, 1));
-    }
-  } else {
-    const int ancho = plataforma::Superficie::anchoTexto(texto, FuenteImporte());
-    TextoConSombra(s, c.x + Redondea((c.ancho - ancho) / 2.0), c.y + 3, texto);
-  }
+  Contenido importe;
+  importe.cantidad = static_cast<int>(valor);
+  importe.texto = texto;
+  PonPieza({Sitio::ImporteFichas, Jugador}, {c.x, c.y, c.ancho + 1, c.alto + 1}, importe,
+           [=](plataforma::Superficie& s, int ox, int oy) {
+             const int x = c.x - ox;
+             const int y = c.y - oy;
+             MarcoHundido(s, x, y, c.ancho, c.alto);
+             if (Jugador == 1 || Jugador == 3) {
+               // One character under the other, in rows of 11 pixels.
+               const int largo = plataforma::Len(texto);
+               const int arriba = y + Redondea((50 - 11 * largo) / 2.0);
+               for (int i = 1; i <= largo; ++i) {
+                 TextoConSombra(s, x + 5, arriba + 11 * (i - 1), plataforma::Mid(texto, i, 1));
+               }
+             } else {
+               const int ancho = plataforma::Superficie::anchoTexto(texto, FuenteImporte());
+               TextoConSombra(s, x + Redondea((c.ancho - ancho) / 2.0), y + 3, texto);
+             }
+           });
 }
 
 void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
   if (Jugador < 1 || Jugador > 4) return;
+  QuitaPiezas(Sitio::ImporteApuesta, Jugador);
   const std::string texto = plataforma::Trim(Texto);
+  const long long valor = ValorTexto(texto);
+  if (valor == 0) return;
   const int fila = Jugador + 10;
   // Below the spot on the side seats, beside it on the top and bottom ones.
   const bool lateral = Jugador == 1 || Jugador == 3;
   const int x = XFichas[fila][1] + (lateral ? 0 : 40);
   const int y = YFichas[fila][1] + (lateral ? 43 : 10);
-  BorraZona(x, y - 3, 32, 17);
-  if (ValorTexto(texto) == 0) return;
-  plataforma::Superficie& s = mesa().superficie();
-  MarcoHundido(s, x, y - 3, 31, 16);
-  const int ancho = plataforma::Superficie::anchoTexto(texto, FuenteImporte());
-  TextoConSombra(s, x + Redondea((33 - ancho) / 2.0), y, texto);
+  Contenido importe;
+  importe.cantidad = static_cast<int>(valor);
+  importe.texto = texto;
+  PonPieza({Sitio::ImporteApuesta, Jugador}, {x, y - 3, 32, 17}, importe,
+           [=](plataforma::Superficie& s, int ox, int oy) {
+             MarcoHundido(s, x - ox, y - 3 - oy, 31, 16);
+             const int ancho = plataforma::Superficie::anchoTexto(texto, FuenteImporte());
+             TextoConSombra(s, x - ox + Redondea((33 - ancho) / 2.0), y - oy, texto);
+           });
 }
 
 void DibujaFondoContador(plataforma::Superficie& Destino, int X, int Y, int Ancho, int Alto) {
@@ -347,13 +360,19 @@ void MuestraTantos(int Jugador) {
       break;
   }
 
-  // 4. The won tricks, a small back turned like the seat's cards.
+  // 4. The won tricks, a small back turned like the seat's cards; only the
+  // backs cover what lies under them.
   if (EsJuegoDeBazas()) {
-    if (Orientacion[Jugador] == 1 || Orientacion[Jugador] == 3) {
-      m.superficie().copia(px, py, kAnchoBazas, kLargoBazas, m.Pic_CarPerfi[1], 303, 0);
-    } else {
-      m.superficie().copia(px, py, kLargoBazas, kAnchoBazas, m.Pic_CarPerfi[2], 34, 303);
-    }
+    const bool derecha = Orientacion[Jugador] == 1 || Orientacion[Jugador] == 3;
+    const int ancho = derecha ? kAnchoBazas : kLargoBazas;
+    const int alto = derecha ? kLargoBazas : kAnchoBazas;
+    PonPieza({Sitio::BazasGanadas, Jugador}, {px, py, ancho - 1, alto - 1}, {},
+             [=](plataforma::Superficie& s, int ox, int oy) {
+               const Mesa& mesaBazas = mesa();
+               s.copiaSinFondo(px - ox, py - oy, ancho, alto,
+                               mesaBazas.Pic_CarPerfi[derecha ? 1 : 2], derecha ? 303 : 34,
+                               derecha ? 0 : 303, kVerdeMesa);
+             });
   }
 
   // 5. The box, with a two-pixel frame on its right and bottom in Black Jack.

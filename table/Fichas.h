@@ -8,12 +8,13 @@
 
 #include "platform/Superficie.h"
 #include "state/Tabla.h"
+#include "table/Capas.h"
 #include "table/Dibujo.h"
 
 constexpr int kLadoFicha = 33;  // a chip is 33 x 33 pixels
-
-// Per seat 0..4: its chip piles are on the table, drawn and not erased since.
-extern Tabla<bool, 5> PilasALaVista;
+// What the sad face on a stake spot shows, for whoever compares the table
+// with the game.
+constexpr char kTextoCaraTriste[] = "cara triste";
 
 // Funds of seat 0..4 (0 the pot): the chips held times their values.
 int ValorFichas(int Jugador);
@@ -29,9 +30,12 @@ int ApuestaTotal(int Jugador, int Serie);
 // bet or ante, and the hands repeat without end).
 int ApuestaDeLaMano(int Jugador);
 
-// Paints chip Denominacion 1..6 (0 paints nothing) at (X, Y) of the table in
+// Paints chip Denominacion 1..6 (0 paints nothing) at (X, Y) of Destino in
 // orientation 1..4.
-void DibujaFicha(int X, int Y, int Denominacion, int Orientacion);
+void PintaFicha(plataforma::Superficie& Destino, int X, int Y, int Denominacion, int Orientacion);
+
+// Puts that chip down at (X, Y) of the table as a piece of Dueno.
+void DibujaFicha(int X, int Y, int Denominacion, int Orientacion, const Clave& Dueno);
 
 // Offset of the NumFicha-th chip (from 1) of a pile of the seat: every pile
 // leans up and to the right as its owner sees it, one pixel every two chips,
@@ -43,29 +47,26 @@ int DesplazamientoFichaY(int Jugador, int NumFicha);
 // a Black Jack player with a long hand, a Siete y media player at play).
 bool FichasOcultas(int Jugador);
 
-// Erases and redraws the piles and the funds of seat 0..4.
+// Takes the piles, the funds and the won tricks of seat 0..4 off the table
+// and puts its piles and funds down again.
 void DibujaFichasJugador(int Jugador);
 
-// The box a seat's piles take, lean included, for erasing and hit-testing.
+// The box a seat's piles take, lean included.
 Caja ZonaFichas(int Jugador);
 
-// Paints the piles of seat 1..4 again, without erasing anything first, when
-// they are on the table and their box meets the box (X, Y)..(X + Ancho,
-// Y + Alto) just erased: what erases across the piles leaves them whole.
-void RepintaPilas(int Jugador, int X, int Y, int Ancho, int Alto);
-
-// Erases the piles and funds of seat 0..4, or for 11..14 the stake spot of
-// seat 1..4 with its amount box.
+// Takes off the table the piles, the funds and the won tricks of seat 0..4,
+// or for 11..14 what lies on the stake spot of seat 1..4 with its amount box.
 void BorraFichas(int Jugador);
 
 // The sad face of a lost bet, painted on the stake spot of seat 1..4.
 void DibujaCaraTriste(int Jugador);
 
-// The funds of seat 0..4 in a small sunken box under its piles; nothing but
-// the erased box when the amount is 0.
+// The funds of seat 0..4 in a small sunken box under its piles, in place of
+// the one there before; none when the amount is 0.
 void DibujaImporteFichas(int Jugador, const std::string& Texto);
 
-// The amount box beside the stake spot of seat 1..4; empty when 0.
+// The amount box beside the stake spot of seat 1..4, in place of the one
+// there before; none when 0.
 void DibujaImporteApuesta(int Jugador, const std::string& Texto);
 
 // The background of a crystal counter, Ancho + 1 columns wide from X.

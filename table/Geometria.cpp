@@ -6,6 +6,7 @@
 
 #include "platform/Pantalla.h"
 #include "state/Estado.h"
+#include "table/Capas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
@@ -160,8 +161,7 @@ void CalculaPosicionesMesa() {
   AnchoPantalla = std::max(pantalla.ancho, kAnchoMinimo);
   AltoPantalla = std::max(pantalla.alto, kAltoMinimo);
   m.ventana.redimensiona(AnchoPantalla, AltoPantalla);
-  m.superficie().rellena(kVerdeMesa);
-  PilasALaVista = {};
+  VaciaMesa();
 
   // 2. Centre of the screen area.
   CentroPantallaX = Redondea(AnchoPantalla / 2.0);

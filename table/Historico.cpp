@@ -9,6 +9,7 @@
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/LineasFichero.h"
+#include "table/Capas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Mensajes.h"

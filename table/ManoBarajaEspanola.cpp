@@ -6,6 +6,7 @@
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/Mano.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
@@ -53,7 +54,8 @@ void MuestraDelMazo() {
   NumeroMuestra = Mazo[SiguienteCarta][2];
   --CartasRestantes;
   MueveCarta(PaloTriunfo, NumeroMuestra, static_cast<float>(MazoX), static_cast<float>(MazoY), 1,
-             kCaraVista, MazoAsientoX - 18, MazoAsientoY, 1, kCaraVista, 0);
+             kCaraVista, MazoAsientoX - 18, MazoAsientoY, 1, kCaraVista, 0,
+             {Sitio::Mazo, MazoAsientoX, MazoAsientoY});
   Espera(500);
   ++SiguienteCarta;
   DibujaMazo(MazoX, MazoY, 0);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Texto.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
@@ -37,18 +40,38 @@ int AnchoLetra(const std::string& letra) {
   return plataforma::Superficie::anchoTexto(letra, FuenteMesa());
 }
 
-// The strip a seat's name is printed in: (x, y, width, height) for BorraZona.
-Caja FranjaNombre(int p) {
-  switch (p) {
-    case 1:
-      return {0, ZonaSup[1] - 17, 141, 14};
-    case 2:
-      return {ZonaDer[2] + 1, ZonaSup[2], 14, 141};
-    case 3:
-      return {ZonaDer[3] - 141, ZonaInf[3] + 2, 141, 14};
-    default:
-      return {ZonaIzq[4] - 17, ZonaInf[4] - 141, 14, 141};
+// One letter of a text on the table, at (x, y) in its colour.
+struct Letra {
+  int x = 0;
+  int y = 0;
+  std::string letra;
+  plataforma::Color color = 0;
+};
+
+// The letters as one piece of the table, its box round all of them.
+void PonLetras(const Clave& clave, const std::string& texto, std::vector<Letra> letras) {
+  if (letras.empty()) return;
+  const int alto = plataforma::Superficie::altoTexto(FuenteMesa());
+  int x0 = letras.front().x;
+  int y0 = letras.front().y;
+  int x1 = x0;
+  int y1 = y0;
+  for (const Letra& l : letras) {
+    x0 = std::min(x0, l.x);
+    y0 = std::min(y0, l.y);
+    x1 = std::max(x1, l.x + AnchoLetra(l.letra));
+    y1 = std::max(y1, l.y + alto);
   }
+  // A glyph may reach a pixel or two past the box the font gives it.
+  constexpr int kHolgura = 2;
+  const Caja caja{x0 - kHolgura, y0 - kHolgura, x1 - x0 + 2 * kHolgura, y1 - y0 + 2 * kHolgura};
+  Contenido contenido;
+  contenido.texto = texto;
+  PonPieza(clave, caja, contenido,
+           [letras = std::move(letras)](plataforma::Superficie& s, int ox, int oy) {
+             for (const Letra& l : letras)
+               s.texto(l.x - ox, l.y - oy, l.letra, FuenteMesa(), l.color);
+           });
 }
 
 }  // namespace
@@ -72,34 +95,31 @@ LetraNombre PosicionLetraNombre(int Jugador, int i, int L) {
 }
 
 void DibujaNombres() {
-  plataforma::Superficie& s = mesa().superficie();
   for (int p = 1; p <= 4; ++p) {
-    const Caja franja = FranjaNombre(p);
-    BorraZona(franja.x, franja.y, franja.ancho, franja.alto);
+    QuitaPiezas(Sitio::Nombre, p);
     if (EstadoJugador[p] != 1) continue;
     const std::string& nombre = Nombres[p];
     const int largo = plataforma::Len(nombre);
+    std::vector<Letra> letras;
     for (int i = 1; i <= std::min(largo, kLetrasNombre); ++i) {
       const std::string letra = plataforma::Mid(nombre, i, 1);
       const LetraNombre sitio = PosicionLetraNombre(p, i, largo);
-      s.texto(sitio.centroX - AnchoLetra(letra) / 2, sitio.arriba, letra, FuenteMesa(),
-              kColorNombre);
+      letras.push_back({sitio.centroX - AnchoLetra(letra) / 2, sitio.arriba, letra, kColorNombre});
     }
+    PonLetras({Sitio::Nombre, p}, nombre, std::move(letras));
   }
 }
 
 void DibujaTextoMano(int Jugador) {
   if (Jugador < 1 || Jugador > 4) return;
-  plataforma::Superficie& s = mesa().superficie();
+  QuitaPiezas(Sitio::Rotulo, Jugador);
   const std::string& texto = TextoMano[Jugador][SerieActual];
   const plataforma::Color color = ColorTextoMano[Jugador][SerieActual];
   const int largo = plataforma::Len(texto);
+  std::vector<Letra> letras;
 
   if (Jugador == 2 || Jugador == 4) {
     // A line along the strip on the zone's side towards the table centre.
-    const int arribaFranja = Jugador == 2 ? ZonaInf[2] - 19 : ZonaSup[4];
-    BorraZona(ZonaIzq[Jugador], arribaFranja, 250, 19);
-    RepintaPilas(Jugador, ZonaIzq[Jugador], arribaFranja, 250, 19);
     const int y0 = Jugador == 2 ? ZonaInf[2] - 15 : ZonaSup[4] + 1;
     int ancho = 0;
     for (int i = 1; i <= largo; ++i) ancho += AnchoLetra(plataforma::Mid(texto, i, 1)) + 2;
@@ -109,28 +129,25 @@ void DibujaTextoMano(int Jugador) {
       int x = ZonaIzq[Jugador] + m + o;
       for (int i = 1; i <= largo; ++i) {
         const std::string letra = plataforma::Mid(texto, i, 1);
-        s.texto(x + o, y0 + o, letra, FuenteMesa(), o == 1 ? kSombraTexto : color);
+        letras.push_back({x + o, y0 + o, letra, o == 1 ? kSombraTexto : color});
         x += AnchoLetra(letra) + 2;
       }
     }
-    return;
-  }
-
-  // Seats 1 and 3: one letter under the other, centred in 11-pixel cells.
-  const int izquierdaFranja = Jugador == 1 ? ZonaDer[1] - 19 : ZonaIzq[3];
-  BorraZona(izquierdaFranja, ZonaSup[Jugador], 19, 250);
-  RepintaPilas(Jugador, izquierdaFranja, ZonaSup[Jugador], 19, 250);
-  const int xc = Jugador == 1 ? ZonaDer[1] - 9 : ZonaIzq[3] + 10;
-  const int m = Redondea((250 - 11 * largo) / 2.0);
-  const int alto = plataforma::Superficie::altoTexto(FuenteMesa());
-  for (int o = 1; o >= 0; --o) {
-    for (int i = 1; i <= largo; ++i) {
-      const std::string letra = plataforma::Mid(texto, i, 1);
-      const int x = xc - AnchoLetra(letra) / 2 + o;
-      const int y = Redondea(ZonaSup[Jugador] + m + 11 * (i - 1) + (11 - alto) / 2.0) + o;
-      s.texto(x, y, letra, FuenteMesa(), o == 1 ? kSombraTexto : color);
+  } else {
+    // Seats 1 and 3: one letter under the other, centred in 11-pixel cells.
+    const int xc = Jugador == 1 ? ZonaDer[1] - 9 : ZonaIzq[3] + 10;
+    const int m = Redondea((250 - 11 * largo) / 2.0);
+    const int alto = plataforma::Superficie::altoTexto(FuenteMesa());
+    for (int o = 1; o >= 0; --o) {
+      for (int i = 1; i <= largo; ++i) {
+        const std::string letra = plataforma::Mid(texto, i, 1);
+        const int x = xc - AnchoLetra(letra) / 2 + o;
+        const int y = Redondea(ZonaSup[Jugador] + m + 11 * (i - 1) + (11 - alto) / 2.0) + o;
+        letras.push_back({x, y, letra, o == 1 ? kSombraTexto : color});
+      }
     }
   }
+  PonLetras({Sitio::Rotulo, Jugador}, texto, std::move(letras));
 }
 
 void PosicionIndicador(int Jugador) {
@@ -177,17 +194,20 @@ void ParpadeaIndicador(int Jugador) {
     x2 = PosX;
     y2 = PosY;
   }
+  // Only the medallion covers what lies under it.
+  const auto pon = [](int p, int x, int y) {
+    PonPieza({Sitio::Indicador, p}, {x, y, kLadoIndicador - 1, kLadoIndicador - 1}, {},
+             [=](plataforma::Superficie& s, int ox, int oy) {
+               s.copiaSinFondo(x - ox, y - oy, kLadoIndicador, kLadoIndicador, mesa().Pic_BmpVario,
+                               (p - 1) * kLadoIndicador, kIndicadorY, kVerdeMesa);
+             });
+  };
   for (int vez = 1; vez <= 4; ++vez) {
-    m.superficie().copia(x1, y1, kLadoIndicador, kLadoIndicador, m.Pic_BmpVario,
-                         (Jugador - 1) * kLadoIndicador, kIndicadorY);
-    if (parejas) {
-      m.superficie().copia(x2, y2, kLadoIndicador, kLadoIndicador, m.Pic_BmpVario,
-                           (companero - 1) * kLadoIndicador, kIndicadorY);
-    }
+    pon(Jugador, x1, y1);
+    if (parejas) pon(companero, x2, y2);
     m.ventana.refresca();
     Espera(490);
-    BorraZona(x1, y1, kLadoIndicador, kLadoIndicador);
-    if (parejas) BorraZona(x2, y2, kLadoIndicador, kLadoIndicador);
+    QuitaPiezas(Sitio::Indicador);
     m.ventana.refresca();
     Espera(200);
   }
@@ -198,8 +218,9 @@ void SenalaJugadorEnTurno() {
   if (p < 1 || p > 4) return;
   for (int vez = 1; vez <= 2; ++vez) {
     if (ApuestasAnteJugador && p != JugadorBanca) BorraFichas(p + 10);
-    BorraZona(ZonaIzq[p], ZonaSup[p], ZonaDer[p] - ZonaIzq[p], ZonaInf[p] - ZonaSup[p]);
-    RepintaPilas(p, ZonaIzq[p], ZonaSup[p], ZonaDer[p] - ZonaIzq[p], ZonaInf[p] - ZonaSup[p]);
+    // The hand goes for a moment; what lies round it stays.
+    QuitaPiezas(Sitio::Cartas, p);
+    QuitaPiezas(Sitio::Rotulo, p);
     mesa().ventana.refresca();
     Espera(140);
     DibujaMano(p);

@@ -31,10 +31,11 @@ struct LetraNombre {
 };
 LetraNombre PosicionLetraNombre(int Jugador, int i, int L);
 
-// Erases the four name strips and prints the names of the active seats.
+// Prints the names of the active seats in place of those there before.
 void DibujaNombres();
 
-// Erases the label strip of seat 1..4 and prints TextoMano(seat, SerieActual).
+// Prints TextoMano(seat, SerieActual) of seat 1..4 in place of its label
+// before.
 void DibujaTextoMano(int Jugador);
 
 // The marker of seat 1..4 lies just beyond its cards, or at the table edge
@@ -45,7 +46,7 @@ void PosicionIndicador(int Jugador);
 // times; the markers end erased.
 void ParpadeaIndicador(int Jugador);
 
-// Flashes the zone of JugadorActual twice and leaves its hand redrawn.
+// Flashes the hand of JugadorActual twice and leaves it redrawn.
 void SenalaJugadorEnTurno();
 
 // Erases the labels and the marker position.

@@ -14,6 +14,7 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/Mano.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Entrada.h"
@@ -138,7 +139,8 @@ bool DaCarta(int Jugador, int Hueco) {
   // The banker's single card of Black Jack lies as a one-card hand.
   PosicionCarta(Jugador, Hueco, EsBlackJack() && Jugador == JugadorBanca ? 1 : CartasReparto);
   MueveCarta(palo, numero, static_cast<float>(MazoX), static_cast<float>(MazoY), 1, kCaraDorso,
-             CartaX, CartaY, Orientacion[Jugador], carta[kCampoCara], carta[kCampoTapada]);
+             CartaX, CartaY, Orientacion[Jugador], carta[kCampoCara], carta[kCampoTapada],
+             {Sitio::Cartas, Jugador});
   // The main bar stays usable during the deal.
   plataforma::ProcesaEventosPendientes();
   if (!PartidaEnCurso) return false;
@@ -267,7 +269,7 @@ void RepartoAMano() {
 
   // 8. The grid goes; the dealt cards show their seats' faces.
   RepartoManual = false;
-  BorraZona(RejillaX, RejillaY, 13 * kAnchoCeldaRejilla, (AltoMiniCarta + 2) * FilasRejilla);
+  QuitaPiezas(Sitio::Rejilla);
   for (int p = 1; p <= 4; ++p) {
     for (int k = 1; k <= NumCartas[p][1] && k <= 54; ++k) {
       Cartas[p][1][k][kCampoCara] = VisibilidadCartas[p];
@@ -387,7 +389,8 @@ void RobaCartas(int Jugador, int Cantidad, int Cubierta) {
     DibujaMazo(MazoX, MazoY, CartasRestantes);
     PosicionCarta(Jugador, NumCartas[Jugador][s], NumCartas[Jugador][s]);
     MueveCarta(palo, numero, static_cast<float>(MazoX), static_cast<float>(MazoY), 1, kCaraDorso,
-               CartaX, CartaY, Orientacion[Jugador], carta[kCampoCara], Cubierta);
+               CartaX, CartaY, Orientacion[Jugador], carta[kCampoCara], Cubierta,
+               {Sitio::Cartas, Jugador});
     DibujaMano(Jugador);
     Espera(60);
   }
@@ -398,8 +401,18 @@ void RobaCartas(int Jugador, int Cantidad, int Cubierta) {
 void DibujaMiniCarta(Mesa& Objeto, int Fila, int& Columna) {
   Columna = ColumnaDe(Columna);
   if (Fila < 1 || Fila > 5 || Columna < 1 || Columna > 13) return;
-  PintaMiniCarta(Objeto.superficie(), RejillaX + (Columna - 1) * kAnchoCeldaRejilla,
-                 RejillaY + (Fila - 1) * (AltoMiniCarta + 2), Fila, Columna);
+  const int x = RejillaX + (Columna - 1) * kAnchoCeldaRejilla;
+  const int y = RejillaY + (Fila - 1) * (AltoMiniCarta + 2);
+  const int columna = Columna;
+  QuitaPiezas(Sitio::Rejilla, Fila, columna);
+  Contenido miniatura;
+  miniatura.palo = Fila;
+  miniatura.numero = columna;
+  miniatura.cara = kCaraVista;
+  PonPieza({Sitio::Rejilla, Fila, columna}, {x, y, kAnchoMiniCarta - 1, AltoMiniCarta - 1},
+           miniatura, [=](plataforma::Superficie& s, int ox, int oy) {
+             PintaMiniCarta(s, x - ox, y - oy, Fila, columna);
+           });
   CartaEnRejilla[Fila][Columna] = true;
   Objeto.ventana.refresca();
 }

@@ -99,7 +99,7 @@ void VuelaPorLaMesa(float& X, float& Y, int X1, int Y1, int Ancho, int Alto,
 }
 
 void MueveCarta(int Palo, int Numero, float X0, float Y0, int OrientacionVuelo, int CaraVuelo,
-                int X1, int Y1, int Orientacion, int Cara, int Mitad) {
+                int X1, int Y1, int Orientacion, int Cara, int Mitad, const Clave& Destino) {
   Mesa& m = mesa();
   // 1. Sideways cards fly 141 x 101.
   const bool tumbada = OrientacionVuelo == 2 || OrientacionVuelo == 4;
@@ -122,7 +122,7 @@ void MueveCarta(int Palo, int Numero, float X0, float Y0, int OrientacionVuelo, 
   }
   // 6. Landing, in the card's own orientation, face and cover.
   if (!directo) RestauraFondo(Redondea(x), Redondea(y), ancho, alto);
-  DibujaCarta(m.superficie(), X1, Y1, Orientacion, Palo, Numero, Cara, Mitad);
+  PonCarta(Destino, X1, Y1, Orientacion, Palo, Numero, Cara, Mitad);
   m.ventana.refresca();
   TocaSonido(0, SonidoCaidaCarta);
 }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "table/Capas.h"
+
 extern int PasoX;  // pixels subtracted from the flying position at each frame
 extern int PasoY;
 
@@ -47,7 +49,8 @@ void RestauraFondo(int X, int Y, int Ancho, int Alto);
 
 // A card flight: the card flies face CaraVuelo in OrientacionVuelo from
 // (X0, Y0) and lands at (X1, Y1) with its own Orientacion, Cara and Mitad,
-// with the take-off and landing sounds. Returns when the landing sound has
-// ended.
+// with the take-off and landing sounds, and stays there as a piece of
+// Destino (the hand, the pile or the trick it joins). Returns when the
+// landing sound has ended.
 void MueveCarta(int Palo, int Numero, float X0, float Y0, int OrientacionVuelo, int CaraVuelo,
-                int X1, int Y1, int Orientacion, int Cara, int Mitad);
+                int X1, int Y1, int Orientacion, int Cara, int Mitad, const Clave& Destino);

@@ -465,7 +465,7 @@ TEST_F(Apuestas_, LaFichaAterrizaJustoEnSuDestinoDesdeCualquierSalida) {
     const int dy = destino[1];
     // The chip as it lies drawn at the target.
     BorraMesa();
-    DibujaFicha(dx, dy, 5, 1);
+    DibujaFicha(dx, dy, 5, 1, {Sitio::Pila, 0, 5});
     const plataforma::Superficie referencia = Tapete();
     for (int x = 0; x <= 760; x += 76) {
       for (int y = 0; y <= 560; y += 70) {
@@ -473,7 +473,8 @@ TEST_F(Apuestas_, LaFichaAterrizaJustoEnSuDestinoDesdeCualquierSalida) {
                      std::to_string(dx) + "," + std::to_string(dy));
         BorraMesa();
         sonidos->tocados.clear();
-        AnimaFicha(5, static_cast<float>(x) + 0.5f, static_cast<float>(y), dx, dy, 1, 0, 0);
+        AnimaFicha(5, static_cast<float>(x) + 0.5f, static_cast<float>(y), dx, dy, 1, 0, 0,
+                   {Sitio::Pila, 0, 5});
         // Exactly the target's picture, and nothing left anywhere else.
         bool igual = true;
         for (int j = 0; j < AltoPantalla && igual; j += 3) {
@@ -506,9 +507,9 @@ TEST_F(Apuestas_, UnaFichaQueVuelaDirectaDejaLaMesaComoSusFotogramas) {
     for (const bool directos : {false, true}) {
       PermiteVuelosDirectos(directos);
       BorraMesa();
-      DibujaFicha(200, 200, 6, 1);
+      DibujaFicha(200, 200, 6, 1, {Sitio::Pila, 0, 6});
       sonidos->tocados.clear();
-      AnimaFicha(5, c.x, c.y, c.destinoX, c.destinoY, 2, c.debajo, 3);
+      AnimaFicha(5, c.x, c.y, c.destinoX, c.destinoY, 2, c.debajo, 3, {Sitio::Pila, 0, 5});
       finales.push_back(Tapete().pixeles());
       sonados.push_back(sonidos->tocados);
     }
@@ -521,12 +522,12 @@ TEST_F(Apuestas_, UnaFichaQueVuelaDirectaDejaLaMesaComoSusFotogramas) {
 TEST_F(Apuestas_, LaFichaQueNoSeMueveSoloSuena) {
   BorraMesa();
   const std::uint32_t reloj0 = *reloj;
-  AnimaFicha(2, 100.0f, 100.0f, 100, 100, 1, 0, 0);
+  AnimaFicha(2, 100.0f, 100.0f, 100, 100, 1, 0, 0, {Sitio::Pila, 0, 5});
   EXPECT_EQ(Tapete().pixel(116, 116), kVerdeMesa);
   EXPECT_EQ(*reloj, reloj0);
   EXPECT_EQ(sonidos->tocados, (std::vector<std::pair<int, bool>>{{SonidoFicha, true}}));
   // The chip below is drawn where the moving one starts.
-  AnimaFicha(2, 100.0f, 100.0f, 300, 100, 1, 4, 4);
+  AnimaFicha(2, 100.0f, 100.0f, 300, 100, 1, 4, 4, {Sitio::Pila, 0, 5});
   EXPECT_EQ(Tapete().pixel(116, 116), ColorFicha(4));
   EXPECT_EQ(Tapete().pixel(316, 116), ColorFicha(2));
 }

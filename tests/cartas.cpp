@@ -6,6 +6,7 @@
 
 #include "MesaPrueba.h"
 #include "state/Dinero.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Fichas.h"
 
@@ -216,8 +217,11 @@ TEST_F(Cartas_, MazoConUnDorsoPorCadaGrupo) {
   const int y = 200;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
+    // In place of a taller pile, of which nothing is left.
+    BorraMesa();
+    NumBarajas = 1;
+    DibujaMazo(x, y, 200);
     NumBarajas = c.barajas;
-    Tapete().rellena(plataforma::kNegro);
     DibujaMazo(x, y, c.cartas);
     // The top back lies 1 pixel up and right of the one below it, from (X, Y + 13).
     const int j = c.dorsos - 1;
@@ -225,15 +229,12 @@ TEST_F(Cartas_, MazoConUnDorsoPorCadaGrupo) {
     EXPECT_EQ(Tapete().pixel(x + j + 50, y + 12 - j), kVerdeMesa);
     EXPECT_EQ(Tapete().pixel(x + j + 100, y + 80), prueba::kDorsoFrances);
     EXPECT_EQ(Tapete().pixel(x + j + 101, y + 80), kVerdeMesa);
-    // The erased box: from X - 18, 134 x 156 pixels.
-    EXPECT_EQ(Tapete().pixel(x - 18, y), kVerdeMesa);
-    EXPECT_EQ(Tapete().pixel(x + 115, y + 155), kVerdeMesa);
-    EXPECT_EQ(Tapete().pixel(x - 19, y), plataforma::kNegro);
-    EXPECT_EQ(Tapete().pixel(x + 116, y + 155), plataforma::kNegro);
+    EXPECT_TRUE(Tapete().pixeles() == PinturaDeLaMesa().pixeles());
   }
-  // With no cards it only erases.
+  // With no cards it only takes the pile away.
   DibujaMazo(x, y, 0);
   EXPECT_EQ(Tapete().pixel(x + 50, y + 80), kVerdeMesa);
+  EXPECT_FALSE(HayPiezas(Sitio::Mazo));
 }
 
 TEST_F(Cartas_, MuestraDelTriunfoJuntoAlMazo) {

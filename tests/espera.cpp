@@ -11,6 +11,7 @@
 #include "platform/Ventana.h"
 #include "state/Configuracion.h"
 #include "table/Botonera.h"
+#include "table/Capas.h"
 #include "table/Espera.h"
 #include "table/Mesa.h"
 

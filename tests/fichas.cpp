@@ -77,15 +77,15 @@ TEST_F(Fichas_, UnaFichaEnCadaOrientacion) {
   for (int o = 1; o <= 4; ++o) {
     for (int k = 1; k <= 6; ++k) {
       SCOPED_TRACE("orientación " + std::to_string(o) + " ficha " + std::to_string(k));
-      BorraZona(100, 100, 40, 40);
-      DibujaFicha(100, 100, k, o);
+      BorraMesa();
+      DibujaFicha(100, 100, k, o, {Sitio::Pila, 0, k});
       EXPECT_EQ(Tapete().pixel(116, 116), ColorFicha(k));
       EXPECT_EQ(Tapete().pixel(100, 100), kVerdeMesa);
       EXPECT_EQ(Tapete().pixel(132, 132), kVerdeMesa);
     }
   }
-  BorraZona(100, 100, 40, 40);
-  DibujaFicha(100, 100, 0, 1);
+  BorraMesa();
+  DibujaFicha(100, 100, 0, 1, {Sitio::Pila, 0, 1});
   EXPECT_EQ(NoVerdes(100, 100, 40, 40), 0);
 }
 
@@ -311,7 +311,7 @@ TEST_F(Fichas_, ImporteDeLaApuesta) {
   DibujaImporteApuesta(2, "0");
   EXPECT_EQ(NoVerdes(x, y - 3, 32, 17), 0);
   // Erasing the spot leaves an empty amount box and a green spot.
-  DibujaFicha(XFichas[12][1], YFichas[12][1], 3, 3);
+  DibujaFicha(XFichas[12][1], YFichas[12][1], 3, 3, {Sitio::Apuesta, 2});
   DibujaImporteApuesta(2, "7");
   BorraFichas(12);
   EXPECT_EQ(NoVerdes(XFichas[12][1], YFichas[12][1], 33, 33), 0);

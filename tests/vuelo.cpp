@@ -154,7 +154,7 @@ TEST_F(Vuelo_, LaMesaQuedaComoEstabaSalvoLaCartaQueAterriza) {
     PintaDibujo();
     const plataforma::Superficie antes = Tapete();
     MueveCarta(2, 7, static_cast<float>(c.x0), static_cast<float>(c.y0), c.orientacionVuelo,
-               kCaraDorso, c.x1, c.y1, c.orientacion, kCaraVista, 0);
+               kCaraDorso, c.x1, c.y1, c.orientacion, kCaraVista, 0, {Sitio::Cartas, 4});
     const bool tumbada = c.orientacion == 2 || c.orientacion == 4;
     const int ancho = tumbada ? kAltoCarta : kAnchoCarta;
     const int alto = tumbada ? kAnchoCarta : kAltoCarta;
@@ -196,7 +196,7 @@ TEST_F(Vuelo_, UnVueloDirectoDejaLaMesaComoSusFotogramas) {
     if (c.visible) mesa().ventana.muestra();
     EXPECT_EQ(VueloDirecto(), c.directo);
     const std::uint32_t antes = *reloj;
-    MueveCarta(2, 7, 300, 230, 1, kCaraDorso, 0, 250, 2, kCaraVista, 0);
+    MueveCarta(2, 7, 300, 230, 1, kCaraDorso, 0, 250, 2, kCaraVista, 0, {Sitio::Cartas, 4});
     EXPECT_EQ(*reloj == antes, c.directo);
     mesa().ventana.cierra();
   }
@@ -221,7 +221,7 @@ TEST_F(Vuelo_, UnVueloDirectoDejaLaMesaComoSusFotogramas) {
       PermiteVuelosDirectos(directos);
       PintaDibujo();
       MueveCarta(2, 7, c.x0, c.y0, c.orientacionVuelo, kCaraDorso, c.x1, c.y1, c.orientacion,
-                 kCaraVista, c.mitad);
+                 kCaraVista, c.mitad, {Sitio::Cartas, 4});
       finales.push_back(Tapete());
     }
     EXPECT_TRUE(finales[0].pixeles() == finales[1].pixeles());
@@ -230,21 +230,21 @@ TEST_F(Vuelo_, UnVueloDirectoDejaLaMesaComoSusFotogramas) {
 }
 
 TEST_F(Vuelo_, SonidosDeSalidaYLlegada) {
-  MueveCarta(1, 1, 100, 100, 1, kCaraDorso, 100, 400, 1, kCaraVista, 0);
+  MueveCarta(1, 1, 100, 100, 1, kCaraDorso, 100, 400, 1, kCaraVista, 0, {Sitio::Cartas, 4});
   ASSERT_EQ(sonidos->tocados.size(), 2u);
   EXPECT_EQ(sonidos->tocados[0], std::make_pair(SonidoSalidaCarta, true));
   EXPECT_EQ(sonidos->tocados[1], std::make_pair(SonidoCaidaCarta, false));
   // A card already where it lands: no take-off, no frames, the card and the landing.
   sonidos->tocados.clear();
   Tapete().rellena(kVerdeMesa);
-  MueveCarta(1, 1, 200, 200, 1, kCaraDorso, 200, 200, 1, kCaraVista, 0);
+  MueveCarta(1, 1, 200, 200, 1, kCaraDorso, 200, 200, 1, kCaraVista, 0, {Sitio::Cartas, 4});
   ASSERT_EQ(sonidos->tocados.size(), 1u);
   EXPECT_EQ(sonidos->tocados[0].first, SonidoCaidaCarta);
   EXPECT_EQ(Tapete().pixel(250, 230), prueba::ColorArriba(1, 1));
   // With the sound off, nothing plays.
   Sonido = false;
   sonidos->tocados.clear();
-  MueveCarta(1, 1, 100, 100, 1, kCaraDorso, 300, 400, 1, kCaraVista, 0);
+  MueveCarta(1, 1, 100, 100, 1, kCaraDorso, 300, 400, 1, kCaraVista, 0, {Sitio::Cartas, 4});
   EXPECT_TRUE(sonidos->tocados.empty());
 }
 
@@ -290,7 +290,7 @@ TEST_F(Vuelo_, ElTiempoDeDibujoCuentaEnElFotograma) {
       }
       return r->ahora;
     });
-    MueveCarta(3, 3, 100, 100, 1, kCaraDorso, 100, 400, 1, kCaraVista, 0);
+    MueveCarta(3, 3, 100, 100, 1, kCaraDorso, 100, 400, 1, kCaraVista, 0, {Sitio::Cartas, 4});
     ASSERT_EQ(r->marcas.size(), 12u);
     for (std::size_t k = 1; k < r->marcas.size(); ++k) {
       EXPECT_EQ(r->marcas[k] - r->marcas[k - 1], c.periodo) << "fotograma " << k;

@@ -7,6 +7,7 @@
 #include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "state/Mano.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
@@ -69,14 +70,14 @@ void DeterminaGanadorBaza() {
 
 void MarcaGanadorBaza() {
   Mesa& m = mesa();
-  auto dibuja = [&m](int p) {
-    DibujaCarta(m.superficie(), XCartaBaza[p], YCartaBaza[p], 1, CartaBaza[p][1], CartaBaza[p][2],
-                kCaraVista, 0);
+  auto dibuja = [](int p) {
+    PonCarta({Sitio::Baza, p}, XCartaBaza[p], YCartaBaza[p], 1, CartaBaza[p][1], CartaBaza[p][2],
+             kCaraVista, 0);
   };
   Espera(150);
   for (int vez = 1; vez <= 2; ++vez) {
     Espera(420);
-    BorraZona(XCartaBaza[1], YCartaBaza[2], 202, 282);
+    QuitaPiezas(Sitio::Baza);
     int p = GanadorUltimaBaza;
     for (JugadorSiguiente(p); p != GanadorUltimaBaza; JugadorSiguiente(p)) {
       if (EstadoJugador[p] == 1 && CartaBaza[p][1] != 0) dibuja(p);
@@ -158,7 +159,7 @@ void CambiaSieteTriunfo() {
   auto& carta = Cartas[p][1][hueco];
   PosicionCarta(p, hueco, NumCartas[p][1]);
   MueveCarta(muestra.palo, muestra.numero, static_cast<float>(MazoX), static_cast<float>(MazoY), 1,
-             kCaraVista, CartaX, CartaY, Orientacion[p], carta[kCampoCara], 0);
+             kCaraVista, CartaX, CartaY, Orientacion[p], carta[kCampoCara], 0, {Sitio::Cartas, p});
   // 4. The swap; the slot keeps its face and marks.
   PaloTriunfo = carta[kCampoPalo];
   NumeroMuestra = carta[kCampoNumero];
@@ -167,7 +168,8 @@ void CambiaSieteTriunfo() {
   DibujaMano(p);
   // 5 and 6. The card given lies under the talon.
   MueveCarta(PaloTriunfo, NumeroMuestra, static_cast<float>(CartaX), static_cast<float>(CartaY),
-             Orientacion[p], kCaraVista, MazoAsientoX - 18, MazoAsientoY, 1, kCaraVista, 0);
+             Orientacion[p], kCaraVista, MazoAsientoX - 18, MazoAsientoY, 1, kCaraVista, 0,
+             {Sitio::Mazo, MazoX, MazoY});
   DibujaMazo(MazoX, MazoY, CartasRestantes);
   // 7 and 8. No further exchange; the choice sees the new hand. A search of
   // this trick saw the old one, so it runs again.
@@ -220,7 +222,8 @@ void PonCartaEnBaza() {
   }
   // 14. Over to the trick.
   MueveCarta(carta.palo, carta.numero, static_cast<float>(CartaX), static_cast<float>(CartaY),
-             Orientacion[p], kCaraVista, XCartaBaza[p], YCartaBaza[p], 1, kCaraVista, 0);
+             Orientacion[p], kCaraVista, XCartaBaza[p], YCartaBaza[p], 1, kCaraVista, 0,
+             {Sitio::Baza, p});
   // 15. The hint was for the turn just played.
   mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);
   OcultaSugerencia();
@@ -237,7 +240,7 @@ void AnotaBaza(bool DiezDeUltimas) {
   GanadorBaza[NumeroBaza] = g;
   Tantos[g][1] += TantosBazaActual;
   TantosBaza[NumeroBaza] = TantosBazaActual;
-  BorraZona(XCartaBaza[1], YCartaBaza[2], 202, 282);
+  QuitaPiezas(Sitio::Baza);
   for (int p = 1; p <= 4; ++p) {
     MuestraTantos(p);
     if (CartaBaza[p][1] == 0) continue;

@@ -50,7 +50,8 @@ void PonCartaEnMesa() {
   // 4 to 6. Over to its place in the layout.
   PosicionCartaCinquillo(carta.palo, carta.numero);
   MueveCarta(carta.palo, carta.numero, static_cast<float>(CartaX), static_cast<float>(CartaY),
-             Orientacion[p], kCaraVista, CinquilloX, CinquilloY, 1, kCaraVista, 0);
+             Orientacion[p], kCaraVista, CinquilloX, CinquilloY, 1, kCaraVista, 0,
+             {Sitio::Cinquillo, carta.palo, carta.numero});
   DibujaMesaCinquillo();
   Espera(500);
   mesa().ventana.ponPuntero(plataforma::kPunteroDefecto);

@@ -5,6 +5,7 @@
 
 #include "state/Baraja.h"
 #include "state/Estado.h"
+#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
@@ -49,13 +50,14 @@ void PosicionCartaCinquillo(int Palo, int Numero) {
 }
 
 void DibujaMesaCinquillo() {
-  Mesa& m = mesa();
+  QuitaPiezas(Sitio::Cinquillo);
   for (int palo = 1; palo <= 4; ++palo) {
     for (int numero = 13; numero >= 1; --numero) {
       if (!NumeroEnBaraja[numero] || CartasVistas[palo][numero] == 0) continue;
       PosicionCartaCinquillo(palo, numero);
-      DibujaCarta(m.superficie(), CinquilloX, CinquilloY, 1, palo, numero, kCaraVista, 0);
+      PonCarta({Sitio::Cinquillo, palo, numero}, CinquilloX, CinquilloY, 1, palo, numero,
+               kCaraVista, 0);
     }
   }
-  m.ventana.refresca();
+  mesa().ventana.refresca();
 }
