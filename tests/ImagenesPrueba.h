@@ -3,6 +3,7 @@
 // apart, and the decks of the games: for the tests and the benchmarks.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Superficie.h"
@@ -98,6 +99,23 @@ inline std::string NombreCarta(bool espanola, int palo, int numero) {
          (espanola ? palosEspanoles[palo] : palosFranceses[palo]);
 }
 
+// The pictures drawn on the table's green (the won tricks, the sad face, the
+// markers) leave it in their corners, as round shapes do: the three pixels
+// along each edge from a corner.
+inline bool EsquinaVerde(int x, int y, int ancho, int alto) {
+  const int dx = std::min(x, ancho - 1 - x);
+  const int dy = std::min(y, alto - 1 - y);
+  return dx + dy < 3;
+}
+
+inline void PintaSobreVerde(Superficie& s, int x0, int y0, int ancho, int alto, Color color) {
+  for (int y = 0; y < alto; ++y) {
+    for (int x = 0; x < ancho; ++x) {
+      s.ponPixel(x0 + x, y0 + y, EsquinaVerde(x, y, ancho, alto) ? kVerdeMesa : color);
+    }
+  }
+}
+
 struct Imagenes {
   Superficie perfil;
   Superficie francesa;
@@ -119,7 +137,8 @@ inline const Imagenes& ImagenesPrueba() {
         im.perfil.ponPixel(x, y, fuera ? plataforma::kBlanco : plataforma::kNegro);
         im.perfil.ponPixel(101 + x, y, fuera ? plataforma::kNegro : kDorsoFrances);
         im.perfil.ponPixel(202 + x, y, fuera ? plataforma::kNegro : kDorsoEspanol);
-        im.perfil.ponPixel(303 + x, y, x < 76 && y < 107 ? kDorsoBazas : kVerdeMesa);
+        const bool bazas = x < 76 && y < 107 && !EsquinaVerde(x, y, 76, 107);
+        im.perfil.ponPixel(303 + x, y, bazas ? kDorsoBazas : kVerdeMesa);
       }
     }
     // Both decks, every cell painted, and the joker.
@@ -155,9 +174,9 @@ inline const Imagenes& ImagenesPrueba() {
     im.hoja.caja(177, 95, 177 + 32, 95 + 32, plataforma::kBlanco);
     im.hoja.circulo(177 + 16, 95 + 16, 14, plataforma::kNegro);
     for (int p = 1; p <= 4; ++p) {
-      im.hoja.caja((p - 1) * 32, 102, (p - 1) * 32 + 31, 133, ColorIndicador(p));
+      PintaSobreVerde(im.hoja, (p - 1) * 32, 102, 32, 32, ColorIndicador(p));
     }
-    im.hoja.caja(129, 102, 129 + 31, 133, kCaraTriste);
+    PintaSobreVerde(im.hoja, 129, 102, 32, 32, kCaraTriste);
     im.hoja.caja(275, 51, 278, 51 + 22, kTapaContador);
     im.hoja.caja(279, 51, 279, 51 + 22, kRellenoContador);
     im.hoja.caja(0, 135, 85, 170, kFondoContinuar);

@@ -143,10 +143,8 @@ TEST_F(PiezasMesa, QuitarSoloLoQueSeNombra) {
 }
 
 TEST_F(PiezasMesa, UnaImagenPuestaEncimaSoloCubreConSuContorno) {
-  // Pictures drawn on the table's green: their green is not theirs.
-  Mesa& m = mesa();
-  m.Pic_BmpVario.ponPixel(129, 102, kVerdeMesa);    // the sad face's corner
-  m.Pic_CarPerfi[2].ponPixel(34, 303, kVerdeMesa);  // the won tricks' corner, lying
+  // Pictures drawn on the table's green, as the corners of the test's
+  // pictures are: their green is not theirs.
   BorraMesa();
   // The sad face on the stake spot of seat 4, over a card.
   const int x = XFichas[14][1];
