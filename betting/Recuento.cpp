@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <map>
 #include <unordered_map>
-#include <utility>
 
 #include "betting/Disposicion.h"
 #include "betting/Evaluador.h"

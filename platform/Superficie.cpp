@@ -9,7 +9,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "platform/Interno.h"
 
@@ -30,44 +33,50 @@ Color AColor(std::uint32_t p) {
 }
 
 // Little-endian fields of a file header.
-std::uint32_t Campo32(const QByteArray& bytes, int desde) {
+std::uint32_t Campo32(const QByteArray& bytes, qsizetype desde) {
   std::uint32_t valor = 0;
   for (int i = 3; i >= 0; --i) valor = (valor << 8) | static_cast<std::uint8_t>(bytes[desde + i]);
   return valor;
 }
-std::uint32_t Campo16(const QByteArray& bytes, int desde) {
+std::uint32_t Campo16(const QByteArray& bytes, qsizetype desde) {
   return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[desde])) |
          (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[desde + 1])) << 8);
 }
+// Big-endian (network order) fields, as JPEG and PNG write them.
+std::uint32_t Campo32DeRed(const QByteArray& bytes, qsizetype desde) {
+  std::uint32_t valor = 0;
+  for (int i = 0; i < 4; ++i) valor = (valor << 8) | static_cast<std::uint8_t>(bytes[desde + i]);
+  return valor;
+}
+std::uint32_t Campo16DeRed(const QByteArray& bytes, qsizetype desde) {
+  return (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[desde])) << 8) |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[desde + 1]));
+}
 
 // False for a BMP file shorter than its header says its pixels need; true
-// for a whole one and for anything else (the reader judges other formats).
-bool BmpEntero(const QString& ruta) {
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) return true;
-  const QByteArray cabecera = fichero.read(54);
-  if (cabecera.size() < 2 || cabecera[0] != 'B' || cabecera[1] != 'M') return true;
-  if (cabecera.size() < 26) return false;
-  const std::uint64_t pixeles = Campo32(cabecera, 10);  // where the pixels start
+// for a whole one and for anything else.
+bool BmpEntero(const QByteArray& bytes) {
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return true;
+  if (bytes.size() < 26) return false;
+  const std::uint64_t pixeles = Campo32(bytes, 10);  // where the pixels start
   std::uint64_t ancho = 0;
   std::uint64_t alto = 0;
   std::uint64_t bits = 0;
   std::uint32_t compresion = 0;
   std::uint64_t tamano = 0;  // bytes of the pixels as the header gives them, 0 = not given
-  if (Campo32(cabecera, 14) == 12) {
+  if (Campo32(bytes, 14) == 12) {
     // The oldest header: 16-bit sizes, never compressed.
-    ancho = Campo16(cabecera, 18);
-    alto = Campo16(cabecera, 20);
-    bits = Campo16(cabecera, 24);
+    ancho = Campo16(bytes, 18);
+    alto = Campo16(bytes, 20);
+    bits = Campo16(bytes, 24);
   } else {
-    if (cabecera.size() < 38) return false;
+    if (bytes.size() < 38) return false;
     // Signed: a negative height is a picture stored top row first.
-    ancho =
-        static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(Campo32(cabecera, 18))));
-    alto = static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(Campo32(cabecera, 22))));
-    bits = Campo16(cabecera, 28);
-    compresion = Campo32(cabecera, 30);
-    tamano = Campo32(cabecera, 34);
+    ancho = static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(Campo32(bytes, 18))));
+    alto = static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(Campo32(bytes, 22))));
+    bits = Campo16(bytes, 28);
+    compresion = Campo32(bytes, 30);
+    tamano = Campo32(bytes, 34);
   }
   constexpr std::uint32_t kSinComprimir = 0;
   constexpr std::uint32_t kMascaras = 3;      // uncompressed, with colour masks
@@ -78,8 +87,108 @@ bool BmpEntero(const QString& ruta) {
     const std::uint64_t fila = (ancho * bits + 31) / 32 * 4;
     necesarios = pixeles + fila * alto;
   }
-  return static_cast<std::uint64_t>(fichero.size()) >= necesarios;
+  return static_cast<std::uint64_t>(bytes.size()) >= necesarios;
 }
+
+// False for a JPEG file that ends before its end-of-image marker; true for a
+// whole one and for anything else. A decoder given a file without the marker
+// makes one up, so a file that ends exactly where its last scan does reads
+// without a word. Segments are stepped over by their lengths, so that the
+// end marker of a thumbnail inside one is not taken for the picture's own.
+bool JpegEntero(const QByteArray& bytes) {
+  if (bytes.size() < 2 || static_cast<std::uint8_t>(bytes[0]) != 0xFF ||
+      static_cast<std::uint8_t>(bytes[1]) != 0xD8) {
+    return true;
+  }
+  constexpr std::uint8_t kFinDeImagen = 0xD9;
+  qsizetype i = 2;
+  while (i + 1 < bytes.size()) {
+    if (static_cast<std::uint8_t>(bytes[i]) != 0xFF) {
+      ++i;  // the compressed data of a scan
+      continue;
+    }
+    const auto marca = static_cast<std::uint8_t>(bytes[i + 1]);
+    if (marca == kFinDeImagen) return true;
+    if (marca == 0xFF) {
+      ++i;  // a fill byte before a marker
+    } else if (marca == 0x00 || marca == 0x01 || (marca >= 0xD0 && marca <= 0xD7)) {
+      i += 2;  // a byte of data escaped, or a marker without a segment
+    } else {
+      if (i + 3 >= bytes.size()) return false;
+      i += 2 + Campo16DeRed(bytes, i + 2);  // the length counts itself, not the marker
+    }
+  }
+  return false;
+}
+
+// False for a PNG file that ends before its closing IEND chunk is whole; true
+// for a whole one and for anything else.
+bool PngEntero(const QByteArray& bytes) {
+  static const QByteArray firma("\x89PNG\r\n\x1A\n", 8);
+  if (!bytes.startsWith(firma)) return true;
+  qsizetype i = firma.size();
+  while (i + 8 <= bytes.size()) {
+    const qsizetype largo = Campo32DeRed(bytes, i);
+    const bool ultimo = bytes.mid(i + 4, 4) == "IEND";
+    i += 4 + 4 + largo + 4;  // length, type, data and check sum
+    if (i > bytes.size()) return false;
+    if (ultimo) return true;
+  }
+  return false;
+}
+
+// False for a file of a known format that ends before its format says it does.
+bool FicheroEntero(const QString& ruta) {
+  QFile fichero(ruta);
+  // One that cannot be opened is the reader's to refuse.
+  if (!fichero.open(QIODevice::ReadOnly)) return true;
+  const QByteArray bytes = fichero.readAll();
+  return BmpEntero(bytes) && JpegEntero(bytes) && PngEntero(bytes);
+}
+
+// The warnings an image decoder gives while one picture is read. A decoder
+// that meets damaged or missing data reports it as a warning and still gives
+// a whole picture, the damage painted over (half a JPEG comes out with its
+// lower half grey): such a picture is refused as one that cannot be read.
+// Only the reading thread's warnings count; any other message, and every
+// message of other threads, goes on to the handler that was there before.
+// One read at a time catches them, as the handler is the whole program's.
+class AvisosDeLectura {
+ public:
+  AvisosDeLectura() : cerrojo_(Cerrojo()) {
+    avisos_ = false;
+    lector_ = std::this_thread::get_id();
+    anterior_ = qInstallMessageHandler(Recoge);
+  }
+  ~AvisosDeLectura() {
+    qInstallMessageHandler(anterior_.load());
+    lector_ = std::thread::id();
+  }
+  AvisosDeLectura(const AvisosDeLectura&) = delete;
+  AvisosDeLectura& operator=(const AvisosDeLectura&) = delete;
+
+  bool hubo() const { return avisos_; }
+
+ private:
+  static std::mutex& Cerrojo() {
+    static std::mutex cerrojo;
+    return cerrojo;
+  }
+  static void Recoge(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    // The warning becomes the refusal the caller reports, not a log line.
+    if ((tipo == QtWarningMsg || tipo == QtCriticalMsg) &&
+        std::this_thread::get_id() == lector_.load()) {
+      avisos_ = true;
+      return;
+    }
+    if (const QtMessageHandler anterior = anterior_.load()) anterior(tipo, contexto, texto);
+  }
+
+  std::lock_guard<std::mutex> cerrojo_;
+  static inline std::atomic<QtMessageHandler> anterior_{nullptr};
+  static inline std::atomic<std::thread::id> lector_{};
+  static inline std::atomic<bool> avisos_{false};
+};
 
 std::uint32_t Combina(std::uint32_t destino, std::uint32_t origen, Operacion op) {
   switch (op) {
@@ -202,11 +311,17 @@ bool Superficie::cargaImagen(const std::string& ruta, std::string& error, int an
   // The file's name says which one it is; its folder would only crowd the
   // message that shows the text.
   const std::string nombre = QFileInfo(camino).fileName().toStdString();
-  QImageReader lector(camino);
-  QImage imagen = lector.read();
-  // A BMP cut short still reads, its missing rows black: it is refused as
-  // one that cannot be read at all.
-  if (imagen.isNull() || !BmpEntero(camino)) {
+  QImage imagen;
+  bool danada = false;
+  {
+    AvisosDeLectura avisos;
+    QImageReader lector(camino);
+    imagen = lector.read();
+    danada = avisos.hubo();
+  }
+  // A picture cut short or damaged may still read, its missing part black or
+  // grey: it is refused as one that cannot be read at all.
+  if (imagen.isNull() || danada || !FicheroEntero(camino)) {
     error = "No se puede leer la imagen " + nombre + ".";
     return false;
   }

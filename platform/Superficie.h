@@ -73,10 +73,10 @@ class Superficie {
   // New size; what was drawn is lost and the surface is filled with `fondo`.
   void redimensiona(int ancho, int alto, Color fondo = kNegro);
 
-  // Loads a BMP or JPEG file. When the size is given it must match. On failure
-  // the surface is unchanged and the text says why, naming the file by its
-  // name alone. A BMP file cut short, its pixels not all there, fails as one
-  // that cannot be read.
+  // Loads a BMP, JPEG or PNG file. When the size is given it must match. On
+  // failure the surface is unchanged and the text says why, naming the file
+  // by its name alone. A picture that cannot be read whole (a file cut short,
+  // data the decoder finds damaged) fails as one that cannot be read.
   bool cargaImagen(const std::string& ruta, std::string& error, int anchoEsperado = 0,
                    int altoEsperado = 0);
 
@@ -84,7 +84,7 @@ class Superficie {
   // "Comodin", ...). False when there is none of that name.
   bool cargaRecurso(std::string_view nombre);
 
-  // Writes the surface as a PNG or BMP file (by the name's ending).
+  // Writes the surface as a PNG, BMP or JPEG file (by the name's ending).
   bool guarda(const std::string& ruta) const;
 
   // --- pixels -----------------------------------------------------------

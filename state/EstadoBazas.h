@@ -8,8 +8,7 @@
 
 #include "state/Tabla.h"
 
-// ---------------------------------------------------------------- the trump and the tricks of the
-// hand
+// ----------------------------------------------------------- the trump and the tricks of the hand
 extern int PaloTriunfo;               // trump suit 1..4 of Tute and Brisca, 0 = none
 extern int NumeroMuestra;             // number of the turned-up trump card, 0 = none
 extern int NumeroBaza;                // current trick (or Cinquillo round) 0..40

@@ -281,14 +281,25 @@ TEST_F(ImagenBaraja, CargaLaImagenDeLaBarajaDelJuego) {
   EXPECT_TRUE(mensajes.empty());
 }
 
-// A picture that is missing, not a picture, cut short or of the wrong size is
-// told in a message that names the file but not its folder and fits its
-// box; the cards are then dealt with plain faces that tell them apart,
-// never black ones nor those of the other deck.
+// A picture that is missing, not a picture, cut short (a BMP, or a JPEG in
+// the .bmp file) or of the wrong size is told in a message that names the
+// file but not its folder and fits its box; the cards are then dealt with
+// plain faces that tell them apart, never black ones nor those of the other
+// deck.
 TEST_F(ImagenBaraja, UnaImagenQueNoSePuedeUsarSeAvisaYLasCartasSeVenConSuNombre) {
   const std::string buena = [this] {
     GuardaImagen(kImagenBarajaEspanola, 1212, 564);
     return Lee(kImagenBarajaEspanola);
+  }();
+  // A JPEG of the French deck's size, striped so that its compressed pixels
+  // run through the whole file, cut in half: the decoder gives a whole
+  // picture with the lower half made up.
+  const std::string jpegCortado = [this] {
+    plataforma::Superficie imagen(1313, 564, plataforma::kBlanco);
+    for (int x = 0; x < 1313; x += 10) imagen.caja(x, 0, x + 4, 563, plataforma::RGB(x, 40, 200));
+    EXPECT_TRUE(imagen.guarda(Ruta("Baraja.jpg")));
+    const std::string entera = Lee("Baraja.jpg");
+    return entera.substr(0, entera.size() / 2);
   }();
   struct Caso {
     const char* nombre;
@@ -305,6 +316,7 @@ TEST_F(ImagenBaraja, UnaImagenQueNoSePuedeUsarSeAvisaYLasCartasSeVenConSuNombre)
       {"española cortada por la mitad", kJuegoTute, 0, 0, buena.substr(0, buena.size() / 2), 10},
       {"española sin su último byte", kJuegoBrisca, 0, 0, buena.substr(0, buena.size() - 1), 3},
       {"española que no es una imagen", kJuegoTute, 0, 0, "BM no es una imagen", 10},
+      {"francesa JPEG cortada por la mitad", kJuegoPoker, 0, 0, jpegCortado, 5},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "platform/Superficie.h"
 #include "tests/CarpetaPrueba.h"
@@ -259,6 +260,83 @@ TEST(Superficie, UnaImagenBmpCortadaNoSeCarga) {
       EXPECT_EQ(leida.pixeles(), original.pixeles());
     } else {
       EXPECT_EQ(error, "No se puede leer la imagen Cortada.bmp.");
+      EXPECT_EQ(leida.ancho(), 1);
+      EXPECT_EQ(leida.pixel(0, 0), kVerdeMesa);
+    }
+  }
+  std::filesystem::remove_all(carpeta);
+}
+
+// A picture whose colour changes smoothly all over it, big enough that a JPEG
+// of it carries more compressed data than header, so that half the file
+// ends in the middle of its pixels.
+Superficie Degradado(int ancho, int alto) {
+  Superficie s(ancho, alto);
+  for (int y = 0; y < alto; ++y) {
+    for (int x = 0; x < ancho; ++x) {
+      s.ponPixel(
+          x, y,
+          RGB(x * 255 / (ancho - 1), y * 255 / (alto - 1), (x + y) * 255 / (ancho + alto - 2)));
+    }
+  }
+  return s;
+}
+
+// A JPEG or PNG that cannot be read whole is refused as the cut BMP is,
+// whether the decoder notices the damage (data missing in the middle) or
+// not (a JPEG whose end marker alone is missing, a PNG whose last check sum
+// is cut, read without a word).
+TEST(Superficie, UnaImagenJpegOPngIncompletaNoSeCarga) {
+  const auto carpeta = prueba::CarpetaNuevaDePrueba();
+  const Superficie original = Degradado(320, 240);
+  const auto bytesDe = [&](const char* nombre) {
+    const std::string ruta = (carpeta / nombre).string();
+    EXPECT_TRUE(original.guarda(ruta)) << nombre;
+    return prueba::LeeBytes(ruta);
+  };
+  const std::string jpeg = bytesDe("Entera.jpg");
+  const std::string png = bytesDe("Entera.png");
+  ASSERT_EQ(jpeg.substr(jpeg.size() - 2), "\xFF\xD9");
+  ASSERT_LT(jpeg.find("\xFF\xDA"), jpeg.size() / 2);  // the pixels start before the cut
+  ASSERT_EQ(png.substr(png.size() - 8, 4), "IEND");
+  struct Caso {
+    const char* nombre;
+    const char* fichero;
+    std::string bytes;
+    bool carga;
+  };
+  const Caso casos[] = {
+      {"JPEG entero", "Baraja.jpg", jpeg, true},
+      {"JPEG cortado por la mitad", "Baraja.jpg", jpeg.substr(0, jpeg.size() / 2), false},
+      {"JPEG sin su marca final", "Baraja.jpg", jpeg.substr(0, jpeg.size() - 2), false},
+      {"JPEG sin su mitad y con su marca final", "Baraja.jpg",
+       jpeg.substr(0, jpeg.size() / 2) + "\xFF\xD9", false},
+      {"PNG entero", "Baraja.png", png, true},
+      {"PNG sin su último bloque", "Baraja.png", png.substr(0, png.size() - 12), false},
+      {"PNG cortado por la mitad", "Baraja.png", png.substr(0, png.size() / 2), false},
+      {"PNG sin su último byte", "Baraja.png", png.substr(0, png.size() - 1), false},
+      // A deck picture is a .bmp file, whatever its contents.
+      {"JPEG cortado con nombre de BMP", "Baraja01.bmp", jpeg.substr(0, jpeg.size() / 2), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = (carpeta / c.fichero).string();
+    prueba::EscribeBytes(ruta, c.bytes);
+    Superficie leida(1, 1, kVerdeMesa);
+    std::string error;
+    EXPECT_EQ(leida.cargaImagen(ruta, error, 320, 240), c.carga) << error;
+    if (c.carga) {
+      EXPECT_EQ(leida.ancho(), 320);
+      // JPEG is lossy: each channel of a pixel close to the original's.
+      for (const auto& [x, y] : {std::pair{5, 5}, {300, 220}, {160, 120}}) {
+        const Color antes = original.pixel(x, y);
+        const Color ahora = leida.pixel(x, y);
+        EXPECT_NEAR(plataforma::Rojo(ahora), plataforma::Rojo(antes), 16) << x << "," << y;
+        EXPECT_NEAR(plataforma::Verde(ahora), plataforma::Verde(antes), 16) << x << "," << y;
+        EXPECT_NEAR(plataforma::Azul(ahora), plataforma::Azul(antes), 16) << x << "," << y;
+      }
+    } else {
+      EXPECT_EQ(error, std::string("No se puede leer la imagen ") + c.fichero + ".");
       EXPECT_EQ(leida.ancho(), 1);
       EXPECT_EQ(leida.pixel(0, 0), kVerdeMesa);
     }

@@ -260,6 +260,10 @@ struct Baraja {
   int comodines;
 };
 
+void PrintTo(const Baraja& b, std::ostream* os) {
+  *os << b.cartas << " cartas y " << b.comodines << (b.comodines == 1 ? " comodín" : " comodines");
+}
+
 std::string NombreBaraja(const testing::TestParamInfo<Baraja>& info) {
   return "de" + std::to_string(info.param.cartas) + "con" + std::to_string(info.param.comodines);
 }

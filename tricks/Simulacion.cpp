@@ -62,16 +62,15 @@ class Busqueda {
   // Every playable card of position i of the trick at level d. The position
   // is a constant of each instance, so that the trick's four places are
   // never indexed past the last: a trick is complete once every seat in
-  // play has played, and at the latest after the fourth card.
+  // play has played, at the latest after the fourth card, so the instance
+  // past the fourth place has no card of its own to play.
   template <int i>
   void Posicion(int d, Baza& baza) {
-    if constexpr (i == 4) {
+    if (i == jugadores_) {
       BazaCompleta(d, baza);
-    } else {
-      if (i == jugadores_) {
-        BazaCompleta(d, baza);
-        return;
-      }
+      return;
+    }
+    if constexpr (i < 4) {
       const int p = baza.asientos[i];
       int claseMinima = 1;
       if (i > 0) {

@@ -7,8 +7,11 @@
 // (the table ends as after their frames). At every wait of the driver it
 // calls the caller's step (a check of the table, or a scripted user) and,
 // when the wait is still open, presses Continue as the user would. A watchdog
-// stops a game that makes no progress and reports it, so that a driver
-// caught in a loop fails its test instead of hanging it.
+// looks at the table each time the event loop turns (at the top of every
+// turn, in every wait): a game that keeps going round its waits or turns
+// without progress is stopped and reported, so that it fails its test
+// instead of hanging it. A loop that never reaches a wait nor the event loop
+// is out of the watchdog's sight; CTest's timeout is what stops that one.
 #pragma once
 
 #include <cstdint>
@@ -89,8 +92,9 @@ struct Resultado {
 // steps (a Cinquillo round passes at most three seats before one lays a
 // card, every wait ends in a play or a hand's end, the draw for the first
 // seat turns at most one deck over; the longest stretch in the whole test
-// suite is 34), so the bound is far above any of them, and a stalled game
-// still stops within seconds.
+// suite is 34), so the bound is far above any of them, and a game going round
+// its waits or turns without progress still stops within seconds. A loop
+// that never hands control back to the event loop is never looked at.
 inline constexpr int kPasosSinProgreso = 2000;
 
 // Where the watchdog's report goes (the test framework's failure, in the
