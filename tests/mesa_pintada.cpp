@@ -186,9 +186,8 @@ bool BazaAnotada() {
   return false;
 }
 
-// Every difference between what the table holds and what the game holds.
-std::string DiferenciasConElJuego() {
-  std::ostringstream o;
+// What the seats' places hold against the game: cards, won tricks, stakes.
+void DiferenciasDeLosAsientos(std::ostringstream& o) {
   for (int p = 1; p <= 4; ++p) {
     // The seat's cards: those of one of its series, in slot order.
     const int s = SerieALaVista(p);
@@ -227,7 +226,11 @@ std::string DiferenciasConElJuego() {
       }
     }
   }
-  // Each pile of chips shows the chips its seat holds of its denomination.
+}
+
+// Each pile of chips shows the chips its seat holds of its denomination (the
+// games hide a seat's piles at times: piles not shown are no fault).
+void DiferenciasDeLasFichas(std::ostringstream& o) {
   for (int p = 0; p <= 4; ++p) {
     const std::vector<const Pieza*> pilas = Piezas(Sitio::Pila, p);
     if (pilas.empty()) continue;
@@ -250,7 +253,10 @@ std::string DiferenciasConElJuego() {
       o << "asiento " << p << ": fondos " << visto << ", tiene " << ValorFichas(p) << "; ";
     }
   }
-  // The stock and the discard piles hold the cards the game says.
+}
+
+// The stock and the discard piles hold the cards the game says.
+void DiferenciasDeLosMazos(std::ostringstream& o) {
   for (const Pieza* mazo : Piezas(Sitio::Mazo)) {
     const int x = mazo->clave.n;
     const int y = mazo->clave.m;
@@ -272,7 +278,11 @@ std::string DiferenciasConElJuego() {
   }
   const bool conMazo = CodigoJuego != kJuegoBlackJack && CartasRestantes > 0 && ManoEnCurso;
   if (conMazo && Piezas(Sitio::Mazo).empty()) o << "sin mazo, quedan " << CartasRestantes << "; ";
-  // The trick in the middle, until it is scored.
+}
+
+// The trick in the middle until it is scored, the layout of Cinquillo, and
+// nothing of a blink or of a manual deal.
+void DiferenciasDelCentro(std::ostringstream& o) {
   for (int p = 1; p <= 4; ++p) {
     const std::vector<const Pieza*> baza = Piezas(Sitio::Baza, p);
     const std::string vista =
@@ -283,7 +293,6 @@ std::string DiferenciasConElJuego() {
       o << "baza del asiento " << p << ": [" << vista << "], jugada [" << jugada << "]; ";
     }
   }
-  // The layout of Cinquillo.
   std::map<std::pair<int, int>, int> cinquillo;
   for (const Pieza* c : Piezas(Sitio::Cinquillo))
     ++cinquillo[{c->contenido.palo, c->contenido.numero}];
@@ -296,9 +305,17 @@ std::string DiferenciasConElJuego() {
       }
     }
   }
-  // Nothing of a blink or of a manual deal stays.
   if (!Piezas(Sitio::Indicador).empty()) o << "un indicador queda; ";
   if (!Piezas(Sitio::Rejilla).empty()) o << "la rejilla queda; ";
+}
+
+// Every difference between what the table holds and what the game holds.
+std::string DiferenciasConElJuego() {
+  std::ostringstream o;
+  DiferenciasDeLosAsientos(o);
+  DiferenciasDeLasFichas(o);
+  DiferenciasDeLosMazos(o);
+  DiferenciasDelCentro(o);
   return o.str();
 }
 
