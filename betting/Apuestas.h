@@ -4,9 +4,9 @@
 // a chip across the table and the undo of the chips placed in a turn.
 #pragma once
 
-#include "table/Capas.h"
-
 #include <string>
+
+#include "table/PiezasMesa.h"
 
 // Where the chip on top of the seat's pile of Denominacion lies now (seat 0
 // the pot): chips fly off it and onto it.

@@ -9,13 +9,13 @@
 #include "state/Estado.h"
 #include "state/Mano.h"
 #include "table/Botonera.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
+#include "table/PiezasMesa.h"
 #include "table/Reparto.h"
 
 namespace {

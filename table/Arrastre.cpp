@@ -5,7 +5,6 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/Mano.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Entrada.h"
@@ -15,6 +14,7 @@
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
+#include "table/PiezasMesa.h"
 #include "table/Procedimientos.h"
 #include "table/Reparto.h"
 

@@ -10,7 +10,6 @@
 #include "state/EstadoBazas.h"
 #include "state/Jugada.h"
 #include "table/Arrastre.h"
-#include "table/Capas.h"
 #include "table/Continuar.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
@@ -18,6 +17,7 @@
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
+#include "table/PiezasMesa.h"
 #include "table/Reparto.h"
 
 int CartaX = 0;

@@ -7,8 +7,8 @@
 
 #include "platform/Superficie.h"
 #include "state/Tabla.h"
-#include "table/Capas.h"
 #include "table/Dibujo.h"
+#include "table/PiezasMesa.h"
 
 constexpr int kAnchoCarta = 101;  // an upright card; sideways it is 141 x 101
 constexpr int kAltoCarta = 141;

@@ -8,12 +8,11 @@
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/Mano.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
-#include "table/Espera.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+#include "table/PiezasMesa.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "platform/Superficie.h"
 #include "state/Tabla.h"
-#include "table/Capas.h"
 #include "table/Dibujo.h"
+#include "table/PiezasMesa.h"
 
 constexpr int kLadoFicha = 33;  // a chip is 33 x 33 pixels
 // What the sad face on a stake spot shows, for whoever compares the table

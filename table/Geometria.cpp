@@ -6,11 +6,10 @@
 
 #include "platform/Pantalla.h"
 #include "state/Estado.h"
-#include "table/Capas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Fichas.h"
 #include "table/Mesa.h"
+#include "table/PiezasMesa.h"
 
 // The smallest layout until the table is laid out for the real screen: a
 // message shown before that centres itself on it.

@@ -9,11 +9,11 @@
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/LineasFichero.h"
-#include "table/Capas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
+#include "table/PiezasMesa.h"
 
 namespace {
 

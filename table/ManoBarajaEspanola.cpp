@@ -6,12 +6,12 @@
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
 #include "state/Mano.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Nombres.h"
+#include "table/PiezasMesa.h"
 #include "table/Reparto.h"
 #include "table/Vuelo.h"
 

@@ -9,13 +9,13 @@
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
 #include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+#include "table/PiezasMesa.h"
 
 Tabla<std::string, 5, 5> TextoMano;
 Tabla<plataforma::Color, 5, 5> ColorTextoMano;

@@ -14,7 +14,6 @@
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/Mano.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Entrada.h"
@@ -24,6 +23,7 @@
 #include "table/Mensajes.h"
 #include "table/Mesa.h"
 #include "table/Nombres.h"
+#include "table/PiezasMesa.h"
 #include "table/Vuelo.h"
 
 int CartasMazo = 0;

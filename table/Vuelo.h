@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "table/Capas.h"
+#include "table/PiezasMesa.h"
 
 extern int PasoX;  // pixels subtracted from the flying position at each frame
 extern int PasoY;

@@ -6,9 +6,9 @@
 
 #include "MesaPrueba.h"
 #include "state/Dinero.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Fichas.h"
+#include "table/PiezasMesa.h"
 
 namespace {
 

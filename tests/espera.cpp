@@ -11,9 +11,9 @@
 #include "platform/Ventana.h"
 #include "state/Configuracion.h"
 #include "table/Botonera.h"
-#include "table/Capas.h"
 #include "table/Espera.h"
 #include "table/Mesa.h"
+#include "table/PiezasMesa.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "MesaPrueba.h"
 #include "state/EstadoBazas.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Fichas.h"
+#include "table/PiezasMesa.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "state/Baraja.h"
 #include "state/Estado.h"
-#include "table/Capas.h"
 #include "table/Cartas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+#include "table/PiezasMesa.h"
 
 int CinquilloX = 0;
 int CinquilloY = 0;

@@ -1,4 +1,4 @@
-#include "table/Capas.h"
+#include "table/PiezasMesa.h"
 
 #include <algorithm>
 #include <utility>

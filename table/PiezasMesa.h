@@ -31,14 +31,15 @@ enum class Sitio {
   Rejilla,         // the miniature of row n, column m of the grid a hand is dealt from
 };
 
-// A piece's owner. Any n or m is "every one" where an erase takes this.
-constexpr int kCualquiera = -1;
+// A piece's owner.
 struct Clave {
   Sitio sitio = Sitio::Cartas;
   int n = 0;
   int m = 0;
-  bool operator==(const Clave&) const = default;
 };
+
+// As n or m of what an erase takes: every one.
+constexpr int kCualquiera = -1;
 
 // What a piece shows, for whoever compares the table with the game.
 struct Contenido {
@@ -49,7 +50,6 @@ struct Contenido {
   int cantidad = 0;   // chips of a pile, cards of a face-down pile, an amount
   int ficha = 0;      // a chip's denomination 1..6, also of a pile's chips
   std::string texto;  // a name, a label, an amount as written
-  bool operator==(const Contenido&) const = default;
 };
 
 // Paints a piece on `destino`, whose top-left pixel stands for the table's
