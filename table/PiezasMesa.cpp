@@ -97,15 +97,3 @@ void BorraMesa() {
 const std::vector<Pieza>& PiezasEnLaMesa() {
   return Piezas();
 }
-
-bool HayPiezas(Sitio sitio, int n) {
-  return std::any_of(Piezas().begin(), Piezas().end(),
-                     [&](const Pieza& p) { return Coincide(p.clave, sitio, n, kCualquiera); });
-}
-
-plataforma::Superficie PinturaDeLaMesa() {
-  const plataforma::Superficie& tapete = mesa().superficie();
-  plataforma::Superficie pintura(tapete.ancho(), tapete.alto(), kVerdeMesa);
-  for (const Pieza& p : Piezas()) p.pinta(pintura, 0, 0);
-  return pintura;
-}

@@ -92,11 +92,3 @@ void BorraMesa();
 
 // The pieces on the table, the first put down first.
 const std::vector<Pieza>& PiezasEnLaMesa();
-
-// Whether some piece of `sitio` with that n (any, with kCualquiera) lies on
-// the table.
-bool HayPiezas(Sitio sitio, int n = kCualquiera);
-
-// A fresh painting of the table's pieces, one over the other, on a bare cloth
-// of the table's size: what the table must look like.
-plataforma::Superficie PinturaDeLaMesa();

@@ -11,6 +11,7 @@
 #include "table/Cartas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
+#include "table/PiezasMesa.h"
 
 namespace prueba {
 
@@ -256,6 +257,22 @@ inline void ZapatoBlackJack() {
 // The table's own drawing.
 inline Superficie& Tapete() {
   return mesa().superficie();
+}
+
+// A fresh painting of the pieces on the table, one over the other, on a bare
+// cloth of the table's size: what the table must look like.
+inline Superficie PinturaDeLaMesa() {
+  Superficie pintura(Tapete().ancho(), Tapete().alto(), kVerdeMesa);
+  for (const Pieza& p : PiezasEnLaMesa()) p.pinta(pintura, 0, 0);
+  return pintura;
+}
+
+// Whether some piece of `sitio` with that n (any, with kCualquiera) lies on
+// the table.
+inline bool HayPiezas(Sitio sitio, int n = kCualquiera) {
+  return std::any_of(PiezasEnLaMesa().begin(), PiezasEnLaMesa().end(), [&](const Pieza& p) {
+    return p.clave.sitio == sitio && (n == kCualquiera || p.clave.n == n);
+  });
 }
 
 }  // namespace prueba

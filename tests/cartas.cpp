@@ -229,12 +229,12 @@ TEST_F(Cartas_, MazoConUnDorsoPorCadaGrupo) {
     EXPECT_EQ(Tapete().pixel(x + j + 50, y + 12 - j), kVerdeMesa);
     EXPECT_EQ(Tapete().pixel(x + j + 100, y + 80), prueba::kDorsoFrances);
     EXPECT_EQ(Tapete().pixel(x + j + 101, y + 80), kVerdeMesa);
-    EXPECT_TRUE(Tapete().pixeles() == PinturaDeLaMesa().pixeles());
+    EXPECT_TRUE(Tapete().pixeles() == prueba::PinturaDeLaMesa().pixeles());
   }
   // With no cards it only takes the pile away.
   DibujaMazo(x, y, 0);
   EXPECT_EQ(Tapete().pixel(x + 50, y + 80), kVerdeMesa);
-  EXPECT_FALSE(HayPiezas(Sitio::Mazo));
+  EXPECT_FALSE(prueba::HayPiezas(Sitio::Mazo));
 }
 
 TEST_F(Cartas_, MuestraDelTriunfoJuntoAlMazo) {

@@ -77,7 +77,7 @@ std::string Texto(const Caja& c) {
 // none differs.
 std::string DiferenciaConSuPintura() {
   const plataforma::Superficie& tapete = mesa().superficie();
-  const plataforma::Superficie pintura = PinturaDeLaMesa();
+  const plataforma::Superficie pintura = prueba::PinturaDeLaMesa();
   const int ancho = tapete.ancho();
   const std::uint32_t* a = tapete.datos();
   const std::uint32_t* b = pintura.datos();

@@ -34,7 +34,7 @@ void PonCuadro(const Clave& clave, const Caja& c, Color color) {
 }
 
 bool MesaIgualASuPintura() {
-  return Tapete().pixeles() == PinturaDeLaMesa().pixeles();
+  return Tapete().pixeles() == prueba::PinturaDeLaMesa().pixeles();
 }
 
 TEST(CajasMesa, SeCruzanCuandoCompartenUnPixelAunqueSeaElDelBorde) {
@@ -133,9 +133,9 @@ TEST_F(PiezasMesa, QuitarSoloLoQueSeNombra) {
   EXPECT_EQ(Tapete().pixel(32, 12), kVerdeMesa);
   QuitaPiezas(Sitio::Pila, 2);
   ASSERT_EQ(PiezasEnLaMesa().size(), 2u);
-  EXPECT_TRUE(HayPiezas(Sitio::Pila, 3));
-  EXPECT_FALSE(HayPiezas(Sitio::Pila, 2));
-  EXPECT_TRUE(HayPiezas(Sitio::ImporteFichas));
+  EXPECT_TRUE(prueba::HayPiezas(Sitio::Pila, 3));
+  EXPECT_FALSE(prueba::HayPiezas(Sitio::Pila, 2));
+  EXPECT_TRUE(prueba::HayPiezas(Sitio::ImporteFichas));
   EXPECT_TRUE(MesaIgualASuPintura());
   // A fresh table holds nothing.
   BorraMesa();
