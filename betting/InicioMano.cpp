@@ -92,9 +92,8 @@ void IniciaManoApuestas() {
     SerieEnJuego = 1;
     for (int p = 1; p <= 4; ++p) NumSeries[p] = 1;
 
-    // 5. The piles of the seats with funds; the Black Jack bank's stay as they
-    // are. Drawn once the last hand's cards are gone, as the piles repaint the
-    // cards they overlap.
+    // 5. The piles of the seats with funds, on the table cleared above. The
+    // Black Jack bank's are not drawn: it starts the hand without them.
     for (int p = 1; p <= 4; ++p) {
       if (ValorFichas(p) > 0 && !(blackJack && p == JugadorBanca)) DibujaFichasJugador(p);
     }

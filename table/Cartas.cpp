@@ -255,8 +255,8 @@ void DibujaMano(int Jugador) {
       DibujaTextoMano(p);
     }
     // The label's strip lies in the band a raised card moves into: the
-    // cards go over it again, so that a raised card covers the label
-    // instead of losing its top to the strip.
+    // cards go down again after it, so that a raised card lies over the
+    // label.
     if (HayCartaAlzada(p)) DibujaCartasMano(p);
   }
 

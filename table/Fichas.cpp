@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Texto.h"
 #include "state/Dinero.h"
@@ -109,10 +110,16 @@ void DibujaFicha(int X, int Y, int Denominacion, int Orientacion, const Clave& D
   if (Denominacion < 1 || Denominacion > 6) return;
   Contenido chip;
   chip.ficha = Denominacion;
-  PonPieza(Dueno, {X, Y, kLadoFicha - 1, kLadoFicha - 1}, chip,
-           [=](plataforma::Superficie& s, int ox, int oy) {
-             PintaFicha(s, X - ox, Y - oy, Denominacion, Orientacion);
-           });
+  Pintor pinta = [=](plataforma::Superficie& s, int ox, int oy) {
+    PintaFicha(s, X - ox, Y - oy, Denominacion, Orientacion);
+  };
+  // A stake spot shows only the last chip placed on it.
+  const Caja caja{X, Y, kLadoFicha - 1, kLadoFicha - 1};
+  if (Dueno.sitio == Sitio::Apuesta) {
+    CambiaPieza(Dueno, caja, chip, std::move(pinta));
+  } else {
+    PonPieza(Dueno, caja, chip, std::move(pinta));
+  }
 }
 
 namespace {
@@ -226,11 +233,11 @@ void DibujaCaraTriste(int Jugador) {
   Contenido cara;
   cara.texto = kTextoCaraTriste;
   // Only the face covers what lies under it, not the green of its square.
-  PonPieza({Sitio::Apuesta, Jugador}, {x, y, kLadoCaraTriste - 1, kLadoCaraTriste - 1}, cara,
-           [=](plataforma::Superficie& s, int ox, int oy) {
-             s.copiaSinFondo(x - ox, y - oy, kLadoCaraTriste, kLadoCaraTriste, mesa().Pic_BmpVario,
-                             kCaraTristeX, kCaraTristeY, kVerdeMesa);
-           });
+  CambiaPieza({Sitio::Apuesta, Jugador}, {x, y, kLadoCaraTriste - 1, kLadoCaraTriste - 1}, cara,
+              [=](plataforma::Superficie& s, int ox, int oy) {
+                s.copiaSinFondo(x - ox, y - oy, kLadoCaraTriste, kLadoCaraTriste,
+                                mesa().Pic_BmpVario, kCaraTristeX, kCaraTristeY, kVerdeMesa);
+              });
 }
 
 void DibujaImporteFichas(int Jugador, const std::string& Texto) {
@@ -247,6 +254,8 @@ void DibujaImporteFichas(int Jugador, const std::string& Texto) {
            [=](plataforma::Superficie& s, int ox, int oy) {
              const int x = c.x - ox;
              const int y = c.y - oy;
+             // The box has its own green: on a card it still reads as a box.
+             s.caja(x, y, x + c.ancho + 1, y + c.alto + 1, kVerdeMesa);
              MarcoHundido(s, x, y, c.ancho, c.alto);
              if (Jugador == 1 || Jugador == 3) {
                // One character under the other, in rows of 11 pixels.
@@ -278,6 +287,7 @@ void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
   importe.texto = texto;
   PonPieza({Sitio::ImporteApuesta, Jugador}, {x, y - 3, 32, 17}, importe,
            [=](plataforma::Superficie& s, int ox, int oy) {
+             s.caja(x - ox, y - 3 - oy, x - ox + 32, y - 3 - oy + 17, kVerdeMesa);
              MarcoHundido(s, x - ox, y - 3 - oy, 31, 16);
              const int ancho = plataforma::Superficie::anchoTexto(texto, FuenteImporte());
              TextoConSombra(s, x - ox + Redondea((33 - ancho) / 2.0), y - oy, texto);

@@ -49,6 +49,11 @@ void PonPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, 
   Piezas().push_back({clave, caja, contenido, std::move(pinta)});
 }
 
+void CambiaPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta) {
+  QuitaPiezas(clave.sitio, clave.n, clave.m);
+  PonPieza(clave, caja, contenido, std::move(pinta));
+}
+
 void QuitaPiezas(Sitio sitio, int n, int m) {
   std::vector<Pieza>& piezas = Piezas();
   std::vector<Caja> quitadas;

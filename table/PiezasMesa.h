@@ -74,6 +74,11 @@ std::vector<Caja> UneCajas(std::vector<Caja> cajas);
 // Puts a piece down on top of everything and paints it.
 void PonPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta);
 
+// Puts a piece down in place of what its owner (the same sitio, n and m)
+// had on the table: for an owner that shows one thing at a time, as a stake
+// spot shows only its last chip.
+void CambiaPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta);
+
 // Takes off the table every piece of `sitio` whose n and m match (kCualquiera
 // matches any), painting each box it covered again from what stays.
 void QuitaPiezas(Sitio sitio, int n = kCualquiera, int m = kCualquiera);

@@ -1,5 +1,4 @@
-// Waits scaled by the game speed, the erasing of a part of the table and the
-// switching of the main-bar buttons.
+// Waits scaled by the game speed and the switching of the main-bar buttons.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include "table/Botonera.h"
 #include "table/Espera.h"
 #include "table/Mesa.h"
-#include "table/PiezasMesa.h"
 
 namespace {
 
@@ -118,23 +116,6 @@ class EsperaEnMesa : public testing::Test {
     mesa().superficie().rellena(plataforma::kNegro);
   }
 };
-
-TEST_F(EsperaEnMesa, BorraZonaConLaEsquinaLejanaIncluida) {
-  struct Caso {
-    int x, y, ancho, alto;
-    int pintados;
-  };
-  const Caso casos[] = {{10, 10, 0, 0, 1}, {10, 10, 2, 3, 12}, {0, 0, 99, 79, 8000}};
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(std::to_string(c.ancho) + " x " + std::to_string(c.alto));
-    mesa().superficie().rellena(plataforma::kNegro);
-    BorraZona(c.x, c.y, c.ancho, c.alto);
-    int verdes = 0;
-    for (plataforma::Color p : mesa().superficie().pixeles()) verdes += p == 0x008000 ? 1 : 0;
-    EXPECT_EQ(verdes, c.pintados);
-    EXPECT_EQ(mesa().superficie().pixel(c.x + c.ancho, c.y + c.alto), 0x008000u);
-  }
-}
 
 TEST_F(EsperaEnMesa, BotonesEncendidosYApagadosPorSuPuntero) {
   // The report button, given something to show.

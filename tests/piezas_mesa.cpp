@@ -73,6 +73,24 @@ TEST(CajasMesa, LasQueSeCruzanSeUnenHastaQueNingunaCruzaOtra) {
   EXPECT_EQ(unidas.size(), 2u);
 }
 
+TEST_F(PiezasMesa, BorraZonaConLaEsquinaLejanaIncluida) {
+  struct Caso {
+    int x, y, ancho, alto;
+    int pintados;
+  };
+  const Caso casos[] = {{10, 10, 0, 0, 1}, {10, 10, 2, 3, 12}, {0, 0, 99, 79, 8000}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.ancho) + " x " + std::to_string(c.alto));
+    BorraMesa();
+    Tapete().rellena(plataforma::kNegro);
+    BorraZona(c.x, c.y, c.ancho, c.alto);
+    int verdes = 0;
+    for (plataforma::Color p : Tapete().pixeles()) verdes += p == kVerdeMesa ? 1 : 0;
+    EXPECT_EQ(verdes, c.pintados);
+    EXPECT_EQ(Tapete().pixel(c.x + c.ancho, c.y + c.alto), kVerdeMesa);
+  }
+}
+
 TEST_F(PiezasMesa, QuitarUnaPiezaPintaOtraVezLoQueCruzabaYLoDemasQuedaEncima) {
   // A chip between two cards that overlap it: under the first, over the second.
   BorraMesa();
@@ -163,6 +181,70 @@ TEST_F(PiezasMesa, UnaImagenPuestaEncimaSoloCubreConSuContorno) {
   MuestraTantos(3);
   EXPECT_EQ(Tapete().pixel(px, py), ColorArriba(2, 6));
   EXPECT_EQ(Tapete().pixel(px + 30, py + 30), prueba::kDorsoBazas);
+  EXPECT_TRUE(MesaIgualASuPintura());
+}
+
+// The box of a piece alone on bare cloth, as it must look wherever it lies.
+plataforma::Superficie SolaSobreElTapete(const Pieza& pieza) {
+  const Caja& c = pieza.caja;
+  plataforma::Superficie sola(c.ancho + 1, c.alto + 1, kVerdeMesa);
+  pieza.pinta(sola, c.x, c.y);
+  return sola;
+}
+
+plataforma::Superficie Recorte(const Caja& c) {
+  plataforma::Superficie recorte(c.ancho + 1, c.alto + 1);
+  recorte.copia(0, 0, c.ancho + 1, c.alto + 1, Tapete(), c.x, c.y);
+  return recorte;
+}
+
+TEST_F(PiezasMesa, UnImporteSobreUnaCartaSeLeeComoUnaCajaConSuPropioVerde) {
+  // The stake amounts of the bottom and the side seat and the funds boxes of
+  // the top and the side seat (one character under the other), each drawn
+  // over a card that fills its box.
+  struct Caso {
+    const char* nombre;
+    Sitio sitio;
+    int p;
+  };
+  const Caso casos[] = {{"importe de apuesta", Sitio::ImporteApuesta, 4},
+                        {"importe de apuesta", Sitio::ImporteApuesta, 1},
+                        {"importe de fichas", Sitio::ImporteFichas, 2},
+                        {"importe de fichas", Sitio::ImporteFichas, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.nombre) + " del asiento " + std::to_string(c.p));
+    BorraMesa();
+    // Where the box lies: drawn once on bare cloth.
+    const auto dibuja = [&c] {
+      if (c.sitio == Sitio::ImporteApuesta) {
+        DibujaImporteApuesta(c.p, "18");
+      } else {
+        DibujaImporteFichas(c.p, "125");
+      }
+    };
+    dibuja();
+    ASSERT_EQ(PiezasEnLaMesa().size(), 1u);
+    const Caja caja = PiezasEnLaMesa().back().caja;
+    const plataforma::Superficie sola = SolaSobreElTapete(PiezasEnLaMesa().back());
+    BorraMesa();
+    PonCarta({Sitio::Cartas, c.p}, caja.x - 20, caja.y - 20, 1, 1, 8, kCaraVista, 0);
+    dibuja();
+    // Nothing of the card shows inside the box: it reads as on bare cloth.
+    EXPECT_TRUE(Recorte(caja).pixeles() == sola.pixeles());
+    EXPECT_TRUE(MesaIgualASuPintura());
+  }
+}
+
+TEST_F(PiezasMesa, UnSitioDeApuestaGuardaSoloLoUltimoQueSePusoEnEl) {
+  BorraMesa();
+  const int x = XFichas[14][1];
+  const int y = YFichas[14][1];
+  for (int k : {1, 3, 5}) DibujaFicha(x, y, k, 1, {Sitio::Apuesta, 4});
+  ASSERT_EQ(PiezasEnLaMesa().size(), 1u);
+  EXPECT_EQ(PiezasEnLaMesa().back().contenido.ficha, 5);
+  DibujaCaraTriste(4);
+  ASSERT_EQ(PiezasEnLaMesa().size(), 1u);
+  EXPECT_EQ(PiezasEnLaMesa().back().contenido.texto, kTextoCaraTriste);
   EXPECT_TRUE(MesaIgualASuPintura());
 }
 
