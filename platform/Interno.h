@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -40,6 +41,14 @@ QImage VistaDe(Superficie& s);
 
 // The installed face that stands for a font the program names, at a scale.
 QFont FuenteQt(const Fuente& fuente, double escala = 1.0);
+
+// A font the program names, at scale 1, with its metrics: built the first
+// time it is asked for and kept for the whole run.
+struct FuenteMedida {
+  QFont fuente;
+  QFontMetrics medidas;
+};
+const FuenteMedida& FuenteGuardada(const Fuente& fuente);
 
 // Keeps the layer's windows quiet and silent where the machine has no sound or
 // no display features: drops the toolkit's own chatter about them.

@@ -585,29 +585,28 @@ void Superficie::circulo(int cx, int cy, int radio, Color color) {
 int Superficie::texto(int x, int y, std::string_view utf8, const Fuente& fuente, Color tinta,
                       bool opaco, Color fondo) {
   const QString texto = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
-  const QFont f = FuenteQt(fuente);
-  const QFontMetrics medidas(f);
-  const int ancho = medidas.horizontalAdvance(texto);
+  const interno::FuenteMedida& f = interno::FuenteGuardada(fuente);
+  const int ancho = f.medidas.horizontalAdvance(texto);
   if (vacia()) return x + ancho;
   QImage vista = VistaDe(*this);
   {
     QPainter pintor(&vista);
-    if (opaco) pintor.fillRect(x, y, ancho, medidas.height(), QColor(APixel(fondo)));
-    pintor.setFont(f);
+    if (opaco) pintor.fillRect(x, y, ancho, f.medidas.height(), QColor(APixel(fondo)));
+    pintor.setFont(f.fuente);
     pintor.setPen(QColor(APixel(tinta)));
-    pintor.drawText(x, y + medidas.ascent(), texto);
+    pintor.drawText(x, y + f.medidas.ascent(), texto);
   }
   avisaCambio();
   return x + ancho;
 }
 
 int Superficie::anchoTexto(std::string_view utf8, const Fuente& fuente) {
-  return QFontMetrics(FuenteQt(fuente))
-      .horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
+  return interno::FuenteGuardada(fuente).medidas.horizontalAdvance(
+      QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())));
 }
 
 int Superficie::altoTexto(const Fuente& fuente) {
-  return QFontMetrics(FuenteQt(fuente)).height();
+  return interno::FuenteGuardada(fuente).medidas.height();
 }
 
 }  // namespace plataforma
