@@ -221,15 +221,19 @@ void DibujaMano(int Jugador) {
     OcultaBotonesMano(botones);
   }
 
-  // 2. A stake kept on the seat's spot is erased with the hand.
+  // 2.-3. The seat's cards and label go, in one erase with a stake kept on
+  // the seat's spot and its amount; whatever else reaches into its zone
+  // stays whole, under the cards.
   const bool apuestaEnSitio = p != JugadorBanca && Cartas[p][s][1][kCampoMarca] != 1 &&
                               ApuestasAnteJugador && !RepartoManual;
-  if (apuestaEnSitio) BorraFichas(p + 10);
-
-  // 3. The seat's cards and label go; whatever else reaches into its zone
-  // stays whole, under the cards.
-  QuitaPiezas(Sitio::Cartas, p);
-  QuitaPiezas(Sitio::Rotulo, p);
+  if (apuestaEnSitio) {
+    QuitaPiezas({{Sitio::Cartas, p, kCualquiera},
+                 {Sitio::Rotulo, p, kCualquiera},
+                 {Sitio::Apuesta, p, kCualquiera},
+                 {Sitio::ImporteApuesta, p, kCualquiera}});
+  } else {
+    QuitaPiezas({{Sitio::Cartas, p, kCualquiera}, {Sitio::Rotulo, p, kCualquiera}});
+  }
 
   // 4. The cards.
   DibujaCartasMano(p);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/Texto.h"
+#include "platform/TextoPintado.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
@@ -55,10 +57,16 @@ void MarcoHundido(plataforma::Superficie& s, int x, int y, int ancho, int alto) 
   s.marco(x + 1, y + 1, x + ancho + 1, y + alto + 1, kMarcoClaro);
 }
 
+// An amount as the boxes write it, measured and rendered once for the run.
+plataforma::TextoPintado ImportePintado(const std::string& texto) {
+  return plataforma::TextoPintado::Guardado(texto, FuenteImporte());
+}
+
 // A text printed over its shadow, one pixel right and down.
-void TextoConSombra(plataforma::Superficie& s, int x, int y, const std::string& texto) {
-  s.texto(x + 1, y + 1, texto, FuenteImporte(), kMarcoOscuro);
-  s.texto(x, y, texto, FuenteImporte(), kTintaImporte);
+void TextoConSombra(plataforma::Superficie& s, int x, int y,
+                    const plataforma::TextoPintado& texto) {
+  texto.pinta(s, x + 1, y + 1, kMarcoOscuro);
+  texto.pinta(s, x, y, kTintaImporte);
 }
 
 // The funds box of seat 0..4: where it lies and its size (tall on the side seats).
@@ -217,9 +225,9 @@ Caja ZonaFichas(int Jugador) {
 void BorraFichas(int Jugador) {
   if (Jugador >= 0 && Jugador <= 4) {
     // The won tricks and the points share the chip area.
-    QuitaPiezas(Sitio::Pila, Jugador);
-    QuitaPiezas(Sitio::ImporteFichas, Jugador);
-    QuitaPiezas(Sitio::BazasGanadas, Jugador);
+    QuitaPiezas({{Sitio::Pila, Jugador, kCualquiera},
+                 {Sitio::ImporteFichas, Jugador, kCualquiera},
+                 {Sitio::BazasGanadas, Jugador, kCualquiera}});
   } else if (Jugador >= 11 && Jugador <= 14) {
     QuitaPiezas(Sitio::Apuesta, Jugador - 10);
     DibujaImporteApuesta(Jugador - 10, " 0");
@@ -250,25 +258,37 @@ void DibujaImporteFichas(int Jugador, const std::string& Texto) {
   Contenido importe;
   importe.cantidad = static_cast<int>(valor);
   importe.texto = texto;
-  PonPieza({Sitio::ImporteFichas, Jugador}, {c.x, c.y, c.ancho + 1, c.alto + 1}, importe,
-           [=](plataforma::Superficie& s, int ox, int oy) {
-             const int x = c.x - ox;
-             const int y = c.y - oy;
-             // The box has its own green: on a card it still reads as a box.
-             s.caja(x, y, x + c.ancho + 1, y + c.alto + 1, kVerdeMesa);
-             MarcoHundido(s, x, y, c.ancho, c.alto);
-             if (Jugador == 1 || Jugador == 3) {
-               // One character under the other, in rows of 11 pixels.
-               const int largo = plataforma::Len(texto);
-               const int arriba = y + Redondea((50 - 11 * largo) / 2.0);
-               for (int i = 1; i <= largo; ++i) {
-                 TextoConSombra(s, x + 5, arriba + 11 * (i - 1), plataforma::Mid(texto, i, 1));
-               }
-             } else {
-               const int ancho = plataforma::Superficie::anchoTexto(texto, FuenteImporte());
-               TextoConSombra(s, x + Redondea((c.ancho - ancho) / 2.0), y + 3, texto);
-             }
-           });
+  // Written down the tall boxes one character under the other, in rows of 11
+  // pixels; centred across the others.
+  const bool vertical = Jugador == 1 || Jugador == 3;
+  std::vector<plataforma::TextoPintado> letras;
+  if (vertical) {
+    for (int i = 1; i <= plataforma::Len(texto); ++i) {
+      letras.push_back(ImportePintado(plataforma::Mid(texto, i, 1)));
+    }
+  } else {
+    letras.push_back(ImportePintado(texto));
+  }
+  PonPieza(
+      {Sitio::ImporteFichas, Jugador}, {c.x, c.y, c.ancho + 1, c.alto + 1}, importe,
+      [=, letras = std::move(letras)](plataforma::Superficie& s, int ox, int oy) {
+        const int x = c.x - ox;
+        const int y = c.y - oy;
+        // The box has its own green: on a card it still reads as a box.
+        s.caja(x, y, x + c.ancho + 1, y + c.alto + 1, kVerdeMesa);
+        MarcoHundido(s, x, y, c.ancho, c.alto);
+        if (vertical) {
+          const int largo = static_cast<int>(letras.size());
+          const int arriba = y + Redondea((50 - 11 * largo) / 2.0);
+          for (int i = 0; i < largo; ++i) {
+            TextoConSombra(s, x + 5, arriba + 11 * i, letras[static_cast<std::size_t>(i)]);
+          }
+        } else {
+          const plataforma::TextoPintado& t = letras.front();
+          TextoConSombra(s, x + Redondea((c.ancho - t.ancho()) / 2.0), y + 3, t);
+        }
+      },
+      true);
 }
 
 void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
@@ -285,13 +305,15 @@ void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
   Contenido importe;
   importe.cantidad = static_cast<int>(valor);
   importe.texto = texto;
-  PonPieza({Sitio::ImporteApuesta, Jugador}, {x, y - 3, 32, 17}, importe,
-           [=](plataforma::Superficie& s, int ox, int oy) {
-             s.caja(x - ox, y - 3 - oy, x - ox + 32, y - 3 - oy + 17, kVerdeMesa);
-             MarcoHundido(s, x - ox, y - 3 - oy, 31, 16);
-             const int ancho = plataforma::Superficie::anchoTexto(texto, FuenteImporte());
-             TextoConSombra(s, x - ox + Redondea((33 - ancho) / 2.0), y - oy, texto);
-           });
+  const plataforma::TextoPintado pintado = ImportePintado(texto);
+  PonPieza(
+      {Sitio::ImporteApuesta, Jugador}, {x, y - 3, 32, 17}, importe,
+      [=](plataforma::Superficie& s, int ox, int oy) {
+        s.caja(x - ox, y - 3 - oy, x - ox + 32, y - 3 - oy + 17, kVerdeMesa);
+        MarcoHundido(s, x - ox, y - 3 - oy, 31, 16);
+        TextoConSombra(s, x - ox + Redondea((33 - pintado.ancho()) / 2.0), y - oy, pintado);
+      },
+      true);
 }
 
 void DibujaFondoContador(plataforma::Superficie& Destino, int X, int Y, int Ancho, int Alto) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Texto.h"
+#include "platform/TextoPintado.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
@@ -36,8 +37,13 @@ const plataforma::Fuente& FuenteMesa() {
   return fuente;
 }
 
+// A letter as the table writes it, measured and rendered once for the run.
+plataforma::TextoPintado LetraPintada(const std::string& letra) {
+  return plataforma::TextoPintado::Guardado(letra, FuenteMesa());
+}
+
 int AnchoLetra(const std::string& letra) {
-  return plataforma::Superficie::anchoTexto(letra, FuenteMesa());
+  return LetraPintada(letra).ancho();
 }
 
 // One letter of a text on the table, at (x, y) in its colour.
@@ -48,29 +54,42 @@ struct Letra {
   plataforma::Color color = 0;
 };
 
-// The letters as one piece of the table, its box round all of them.
-void PonLetras(const Clave& clave, const std::string& texto, std::vector<Letra> letras) {
+// The letters as one piece of the table, its box round every pixel they may
+// paint. Each letter paints back from its rendering, and only where it
+// reaches into the picture it is painted on.
+void PonLetras(const Clave& clave, const std::string& texto, const std::vector<Letra>& letras) {
   if (letras.empty()) return;
+  struct Pintada {
+    int x;
+    int y;
+    plataforma::TextoPintado texto;
+    plataforma::Color color;
+  };
+  std::vector<Pintada> pintadas;
+  pintadas.reserve(letras.size());
   const int alto = plataforma::Superficie::altoTexto(FuenteMesa());
   int x0 = letras.front().x;
   int y0 = letras.front().y;
   int x1 = x0;
   int y1 = y0;
   for (const Letra& l : letras) {
-    x0 = std::min(x0, l.x);
-    y0 = std::min(y0, l.y);
-    x1 = std::max(x1, l.x + AnchoLetra(l.letra));
-    y1 = std::max(y1, l.y + alto);
+    const plataforma::TextoPintado pintada = LetraPintada(l.letra);
+    int ex0 = 0;
+    int ey0 = 0;
+    int ex1 = 0;
+    int ey1 = 0;
+    pintada.extension(ex0, ey0, ex1, ey1);
+    x0 = std::min({x0, l.x, l.x + ex0});
+    y0 = std::min({y0, l.y, l.y + ey0});
+    x1 = std::max({x1, l.x + pintada.ancho(), l.x + ex1});
+    y1 = std::max({y1, l.y + alto, l.y + ey1});
+    pintadas.push_back({l.x, l.y, pintada, l.color});
   }
-  // A glyph may reach a pixel or two past the box the font gives it.
-  constexpr int kHolgura = 2;
-  const Caja caja{x0 - kHolgura, y0 - kHolgura, x1 - x0 + 2 * kHolgura, y1 - y0 + 2 * kHolgura};
   Contenido contenido;
   contenido.texto = texto;
-  PonPieza(clave, caja, contenido,
-           [letras = std::move(letras)](plataforma::Superficie& s, int ox, int oy) {
-             for (const Letra& l : letras)
-               s.texto(l.x - ox, l.y - oy, l.letra, FuenteMesa(), l.color);
+  PonPieza(clave, {x0, y0, x1 - x0, y1 - y0}, contenido,
+           [pintadas = std::move(pintadas)](plataforma::Superficie& s, int ox, int oy) {
+             for (const Pintada& l : pintadas) l.texto.pinta(s, l.x - ox, l.y - oy, l.color);
            });
 }
 
@@ -106,7 +125,7 @@ void DibujaNombres() {
       const LetraNombre sitio = PosicionLetraNombre(p, i, largo);
       letras.push_back({sitio.centroX - AnchoLetra(letra) / 2, sitio.arriba, letra, kColorNombre});
     }
-    PonLetras({Sitio::Nombre, p}, nombre, std::move(letras));
+    PonLetras({Sitio::Nombre, p}, nombre, letras);
   }
 }
 
@@ -147,7 +166,7 @@ void DibujaTextoMano(int Jugador) {
       }
     }
   }
-  PonLetras({Sitio::Rotulo, Jugador}, texto, std::move(letras));
+  PonLetras({Sitio::Rotulo, Jugador}, texto, letras);
 }
 
 void PosicionIndicador(int Jugador) {
@@ -219,8 +238,7 @@ void SenalaJugadorEnTurno() {
   for (int vez = 1; vez <= 2; ++vez) {
     if (ApuestasAnteJugador && p != JugadorBanca) BorraFichas(p + 10);
     // The hand goes for a moment; what lies round it stays.
-    QuitaPiezas(Sitio::Cartas, p);
-    QuitaPiezas(Sitio::Rotulo, p);
+    QuitaPiezas({{Sitio::Cartas, p, kCualquiera}, {Sitio::Rotulo, p, kCualquiera}});
     mesa().ventana.refresca();
     Espera(140);
     DibujaMano(p);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct Pieza {
   Caja caja;  // every pixel it may paint, far edge included
   Contenido contenido;
   Pintor pinta;
+  bool opaca = false;  // it paints every pixel of its box, whatever lies under it
 };
 
 // Whether two boxes share a pixel; each covers x .. x + ancho and
@@ -71,17 +73,27 @@ bool SeCruzan(const Caja& a, const Caja& b);
 // none meet: what an erase of them all paints, each stretch once.
 std::vector<Caja> UneCajas(std::vector<Caja> cajas);
 
-// Puts a piece down on top of everything and paints it.
-void PonPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta);
+// Puts a piece down on top of everything and paints it; `opaca` when it
+// paints every pixel of its box whatever lies under it, which lets an erase
+// start from it.
+void PonPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta,
+              bool opaca = false);
 
 // Puts a piece down in place of what its owner (the same sitio, n and m)
 // had on the table: for an owner that shows one thing at a time, as a stake
-// spot shows only its last chip.
-void CambiaPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta);
+// spot shows only its last chip. An opaque piece that covers the one it
+// replaces, with nothing put down later across it, is only painted over it.
+void CambiaPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta,
+                 bool opaca = false);
 
 // Takes off the table every piece of `sitio` whose n and m match (kCualquiera
 // matches any), painting each box it covered again from what stays.
 void QuitaPiezas(Sitio sitio, int n = kCualquiera, int m = kCualquiera);
+
+// The same for the pieces of every owner named (each n and m as given, or
+// kCualquiera), all in one erase: boxes that lie close are painted again as
+// the one box round them all.
+void QuitaPiezas(std::initializer_list<Clave> duenos);
 
 // Paints the table green over (X, Y)..(X + Ancho, Y + Alto), far corner
 // included, with every piece that crosses the box painted again in its

@@ -404,15 +404,17 @@ void DibujaMiniCarta(Mesa& Objeto, int Fila, int& Columna) {
   const int x = RejillaX + (Columna - 1) * kAnchoCeldaRejilla;
   const int y = RejillaY + (Fila - 1) * (AltoMiniCarta + 2);
   const int columna = Columna;
-  QuitaPiezas(Sitio::Rejilla, Fila, columna);
   Contenido miniatura;
   miniatura.palo = Fila;
   miniatura.numero = columna;
   miniatura.cara = kCaraVista;
-  PonPieza({Sitio::Rejilla, Fila, columna}, {x, y, kAnchoMiniCarta - 1, AltoMiniCarta - 1},
-           miniatura, [=](plataforma::Superficie& s, int ox, int oy) {
-             PintaMiniCarta(s, x - ox, y - oy, Fila, columna);
-           });
+  // A miniature paints every pixel of its box: drawn again, it covers itself.
+  CambiaPieza(
+      {Sitio::Rejilla, Fila, columna}, {x, y, kAnchoMiniCarta - 1, AltoMiniCarta - 1}, miniatura,
+      [=](plataforma::Superficie& s, int ox, int oy) {
+        PintaMiniCarta(s, x - ox, y - oy, Fila, columna);
+      },
+      true);
   CartaEnRejilla[Fila][Columna] = true;
   Objeto.ventana.refresca();
 }
