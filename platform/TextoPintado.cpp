@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTextLayout>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -51,6 +55,8 @@ struct Capa {
   int ancho = 0;
   int alto = 0;
   std::vector<std::uint8_t> cobertura;
+  // Each row's first and one past its last covered pixel, relative to x.
+  std::vector<std::pair<int, int>> tramos;
 };
 
 // Each channel of a packed pixel times a / 255, rounded as the font engine
@@ -74,24 +80,68 @@ std::uint32_t APixel(Color c) {
          (static_cast<std::uint32_t>(Verde(c)) << 8) | static_cast<std::uint32_t>(Azul(c));
 }
 
+// One row of a layer laid over the picture.
+#if defined(__SSE2__)
+// Two pixels at a time, their channels in 16-bit lanes, with the very same
+// products and rounding as one at a time.
+inline __m128i PorCoberturas(__m128i canales, __m128i a) {
+  const __m128i t = _mm_mullo_epi16(canales, a);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)),
+                        8);
+}
+
+inline void MezclaFila(std::uint32_t* destino, const std::uint8_t* cobertura, int ancho,
+                       std::uint32_t tinta) {
+  const __m128i cero = _mm_setzero_si128();
+  const __m128i tintas = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tinta)), cero);
+  const __m128i todo = _mm_set1_epi16(255);
+  int k = 0;
+  for (; k + 2 <= ancho; k += 2) {
+    const auto a0 = static_cast<short>(cobertura[k]);
+    const auto a1 = static_cast<short>(cobertura[k + 1]);
+    const __m128i a = _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0);
+    __m128i fondo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(destino + k));
+    fondo = _mm_unpacklo_epi8(fondo, cero);
+    const __m128i mezcla =
+        _mm_add_epi16(PorCoberturas(tintas, a), PorCoberturas(fondo, _mm_sub_epi16(todo, a)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + k), _mm_packus_epi16(mezcla, cero));
+  }
+  if (k < ancho) destino[k] = Mezcla(destino[k], tinta, cobertura[k]);
+}
+#else
+inline void MezclaFila(std::uint32_t* destino, const std::uint8_t* cobertura, int ancho,
+                       std::uint32_t tinta) {
+  for (int k = 0; k < ancho; ++k) destino[k] = Mezcla(destino[k], tinta, cobertura[k]);
+}
+#endif
+
 void PintaCapa(const Capa& capa, std::uint32_t* pixeles, int ancho, int alto, int x, int y,
                std::uint32_t tinta) {
-  const int x0 = std::max(0, x + capa.x);
   const int y0 = std::max(0, y + capa.y);
-  const int x1 = std::min(ancho, x + capa.x + capa.ancho);
   const int y1 = std::min(alto, y + capa.y + capa.alto);
   for (int fila = y0; fila < y1; ++fila) {
-    const std::uint8_t* a = capa.cobertura.data() +
-                            static_cast<std::ptrdiff_t>(fila - y - capa.y) * capa.ancho +
-                            (x0 - x - capa.x);
-    std::uint32_t* p = pixeles + static_cast<std::ptrdiff_t>(fila) * ancho;
-    for (int columna = x0; columna < x1; ++columna, ++a) {
-      if (*a == 255) {
-        p[columna] = tinta;
-      } else if (*a != 0) {
-        p[columna] = Mezcla(p[columna], tinta, *a);
-      }
-    }
+    const int f = fila - y - capa.y;
+    const auto [inicio, fin] = capa.tramos[static_cast<std::size_t>(f)];
+    const int x0 = std::max(0, x + capa.x + inicio);
+    const int x1 = std::min(ancho, x + capa.x + fin);
+    if (x1 <= x0) continue;
+    MezclaFila(
+        pixeles + static_cast<std::ptrdiff_t>(fila) * ancho + x0,
+        capa.cobertura.data() + static_cast<std::ptrdiff_t>(f) * capa.ancho + (x0 - x - capa.x),
+        x1 - x0, tinta);
+  }
+}
+
+// The stretch of each row that holds coverage.
+void MideTramos(Capa& capa) {
+  capa.tramos.assign(static_cast<std::size_t>(capa.alto), {0, 0});
+  for (int f = 0; f < capa.alto; ++f) {
+    const std::uint8_t* fila = capa.cobertura.data() + static_cast<std::ptrdiff_t>(f) * capa.ancho;
+    int inicio = 0;
+    int fin = capa.ancho;
+    while (inicio < fin && fila[inicio] == 0) ++inicio;
+    while (fin > inicio && fila[fin - 1] == 0) --fin;
+    capa.tramos[static_cast<std::size_t>(f)] = {inicio, fin};
   }
 }
 
@@ -252,6 +302,7 @@ std::shared_ptr<TextoPintado::Datos> Renderiza(std::string_view utf8, const Fuen
       }
     }
   }
+  for (Capa& c : datos->capas) MideTramos(c);
 
   // The engine's own drawing on black, against the layers laid on black.
   negro.fill(QColor(0, 0, 0));
