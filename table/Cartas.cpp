@@ -1,6 +1,7 @@
 #include "table/Cartas.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,73 @@ Contenido ContenidoCarta(int Palo, int Numero, int Cara, int Mitad, int Cantidad
   c.mitad = Mitad;
   c.cantidad = Cantidad;
   return c;
+}
+
+// The widest band of whole rows, or of whole columns, that are black in the
+// ancho x alto corner of an outline mask: there a card paints every pixel
+// whatever lies under it, as AND with black leaves nothing of it.
+Caja MideNucleo(const plataforma::Superficie& perfil, int ancho, int alto) {
+  ancho = std::min(ancho, perfil.ancho());
+  alto = std::min(alto, perfil.alto());
+  Caja mejor = kSinNucleo;
+  long long area = 0;
+  const auto prueba = [&](const Caja& c) {
+    const long long a = static_cast<long long>(c.ancho + 1) * (c.alto + 1);
+    if (a > area) {
+      area = a;
+      mejor = c;
+    }
+  };
+  int desde = -1;
+  for (int y = 0; y <= alto; ++y) {
+    bool negra = y < alto;
+    for (int x = 0; x < ancho && negra; ++x) negra = perfil.pixel(x, y) == plataforma::kNegro;
+    if (negra && desde < 0) desde = y;
+    if (!negra && desde >= 0) {
+      prueba({0, desde, ancho - 1, y - 1 - desde});
+      desde = -1;
+    }
+  }
+  for (int x = 0; x <= ancho; ++x) {
+    bool negra = x < ancho;
+    for (int y = 0; y < alto && negra; ++y) negra = perfil.pixel(x, y) == plataforma::kNegro;
+    if (negra && desde < 0) desde = x;
+    if (!negra && desde >= 0) {
+      prueba({desde, 0, x - 1 - desde, alto - 1});
+      desde = -1;
+    }
+  }
+  return mejor;
+}
+
+// The core of a card of that orientation lying at (X, Y), from the outline
+// mask it is painted with. A mask is measured once and again after it
+// changes; the pieces already down forget their cores then, as theirs were
+// measured on the mask before.
+Caja NucleoCarta(int X, int Y, int Orientacion) {
+  const bool tumbada = Orientacion == 2 || Orientacion == 4;
+  const std::size_t k = tumbada ? 1 : 0;
+  struct Medida {
+    std::weak_ptr<bool> testigo;  // alive while the mask is the one measured
+    Caja nucleo;
+  };
+  static Medida medidas[2];
+  Medida& medida = medidas[k];
+  if (medida.testigo.expired()) {
+    plataforma::Superficie& perfil = mesa().Pic_CarPerfi[tumbada ? 2 : 1];
+    auto testigo = std::make_shared<bool>(true);
+    perfil.ponAvisoCambio([testigo, k] {
+      medidas[k].testigo.reset();
+      OlvidaNucleos();
+    });
+    medida.testigo = testigo;
+    medida.nucleo =
+        MideNucleo(perfil, tumbada ? kAltoCarta : kAnchoCarta, tumbada ? kAnchoCarta : kAltoCarta);
+  }
+  Caja n = medida.nucleo;
+  n.x += X;
+  n.y += Y;
+  return n;
 }
 
 // The back of the French deck is red, that of the Spanish deck blue.
@@ -162,10 +230,12 @@ Caja CajaCarta(int X, int Y, int Orientacion) {
 void PonCarta(const Clave& Dueno, int X, int Y, int Orientacion, int Palo, int Numero, int Cara,
               int Mitad) {
   if (Orientacion < 1 || Orientacion > 4) Orientacion = 1;
-  PonPieza(Dueno, CajaCarta(X, Y, Orientacion), ContenidoCarta(Palo, Numero, Cara, Mitad),
-           [=](plataforma::Superficie& s, int ox, int oy) {
-             DibujaCarta(s, X - ox, Y - oy, Orientacion, Palo, Numero, Cara, Mitad);
-           });
+  PonPieza(
+      Dueno, CajaCarta(X, Y, Orientacion), ContenidoCarta(Palo, Numero, Cara, Mitad),
+      [=](plataforma::Superficie& s, int ox, int oy) {
+        DibujaCarta(s, X - ox, Y - oy, Orientacion, Palo, Numero, Cara, Mitad);
+      },
+      NucleoCarta(X, Y, Orientacion));
 }
 
 int EspaciadoCartas(int CartasMano) {
@@ -305,13 +375,15 @@ void DibujaMazo(int X, int Y, int NumCartas) {
     const int arriba = std::min(Y, Y + 13 - alza);
     const Caja caja{izquierda, arriba, X + alza + kAnchoCarta - 1 - izquierda,
                     Y + 13 + kAltoCarta - 1 - arriba};
-    PonPieza({Sitio::Mazo, X, Y}, caja, ContenidoCarta(palo, numero, kCaraDorso, 0, NumCartas),
-             [=](plataforma::Superficie& s, int ox, int oy) {
-               if (palo != 0) DibujaCarta(s, X - 18 - ox, Y - oy, 1, palo, numero, kCaraVista, 0);
-               for (int j = 0; j < dorsos; ++j) {
-                 DibujaCarta(s, X + j - ox, Y + 13 - j - oy, 1, 0, 0, kCaraDorso, 0);
-               }
-             });
+    PonPieza(
+        {Sitio::Mazo, X, Y}, caja, ContenidoCarta(palo, numero, kCaraDorso, 0, NumCartas),
+        [=](plataforma::Superficie& s, int ox, int oy) {
+          if (palo != 0) DibujaCarta(s, X - 18 - ox, Y - oy, 1, palo, numero, kCaraVista, 0);
+          for (int j = 0; j < dorsos; ++j) {
+            DibujaCarta(s, X + j - ox, Y + 13 - j - oy, 1, 0, 0, kCaraDorso, 0);
+          }
+        },
+        dorsos > 0 ? NucleoCarta(X + dorsos - 1, Y + 14 - dorsos, 1) : kSinNucleo);
   }
   mesa().ventana.refresca();
 }

@@ -269,8 +269,10 @@ void DibujaImporteFichas(int Jugador, const std::string& Texto) {
   } else {
     letras.push_back(ImportePintado(texto));
   }
+  // The box paints every pixel of its own: it is its own core.
+  const Caja caja{c.x, c.y, c.ancho + 1, c.alto + 1};
   PonPieza(
-      {Sitio::ImporteFichas, Jugador}, {c.x, c.y, c.ancho + 1, c.alto + 1}, importe,
+      {Sitio::ImporteFichas, Jugador}, caja, importe,
       [=, letras = std::move(letras)](plataforma::Superficie& s, int ox, int oy) {
         const int x = c.x - ox;
         const int y = c.y - oy;
@@ -288,7 +290,7 @@ void DibujaImporteFichas(int Jugador, const std::string& Texto) {
           TextoConSombra(s, x + Redondea((c.ancho - t.ancho()) / 2.0), y + 3, t);
         }
       },
-      true);
+      caja);
 }
 
 void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
@@ -306,14 +308,15 @@ void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
   importe.cantidad = static_cast<int>(valor);
   importe.texto = texto;
   const plataforma::TextoPintado pintado = ImportePintado(texto);
+  const Caja caja{x, y - 3, 32, 17};
   PonPieza(
-      {Sitio::ImporteApuesta, Jugador}, {x, y - 3, 32, 17}, importe,
+      {Sitio::ImporteApuesta, Jugador}, caja, importe,
       [=](plataforma::Superficie& s, int ox, int oy) {
         s.caja(x - ox, y - 3 - oy, x - ox + 32, y - 3 - oy + 17, kVerdeMesa);
         MarcoHundido(s, x - ox, y - 3 - oy, 31, 16);
         TextoConSombra(s, x - ox + Redondea((33 - pintado.ancho()) / 2.0), y - oy, pintado);
       },
-      true);
+      caja);
 }
 
 void DibujaFondoContador(plataforma::Superficie& Destino, int X, int Y, int Ancho, int Alto) {

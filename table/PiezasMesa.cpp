@@ -55,6 +55,56 @@ std::vector<Caja> CajasARepintar(std::vector<Caja> cajas) {
   return UneCajas(std::move(cajas));
 }
 
+// The part of a box inside another; negative sizes when none.
+Caja Corte(const Caja& a, const Caja& b) {
+  const int x0 = std::max(a.x, b.x);
+  const int y0 = std::max(a.y, b.y);
+  return {x0, y0, std::min(a.x + a.ancho, b.x + b.ancho) - x0,
+          std::min(a.y + a.alto, b.y + b.alto) - y0};
+}
+
+// A stretch of an erased box and where its painting starts: the place, in
+// the list of the pieces across the box, of the piece whose core covers it,
+// or -1 for bare green.
+struct Recuadro {
+  Caja caja;
+  long desde = -1;
+};
+
+// Paints a stretch of an erased box again: on the table itself when the
+// pieces to paint lie wholly inside it, else apart and copied at once, so
+// that no piece spills out of it.
+void PintaRecuadro(const Recuadro& r, const std::vector<std::size_t>& cruzan) {
+  plataforma::Superficie& tapete = mesa().superficie();
+  const std::vector<Pieza>& piezas = Piezas();
+  const Caja& c = r.caja;
+  const std::size_t primera = r.desde < 0 ? 0 : static_cast<std::size_t>(r.desde);
+  bool dentro = true;
+  for (std::size_t k = primera; k < cruzan.size() && dentro; ++k) {
+    const Caja& caja = piezas[cruzan[k]].caja;
+    dentro = !SeCruzan(caja, c) || Contiene(c, caja);
+  }
+  if (dentro) {
+    if (r.desde < 0) tapete.caja(c.x, c.y, c.x + c.ancho, c.y + c.alto, kVerdeMesa);
+    for (std::size_t k = primera; k < cruzan.size(); ++k) {
+      const Pieza& p = piezas[cruzan[k]];
+      if (SeCruzan(p.caja, c)) p.pinta(tapete, 0, 0);
+    }
+    return;
+  }
+  // One canvas serves every erase: its memory stays between them, up to the
+  // size of the boxes erased most often.
+  constexpr long long kPixelesLienzo = 128 * 1024;
+  static plataforma::Superficie lienzo;
+  lienzo.redimensiona(c.ancho + 1, c.alto + 1, kVerdeMesa);
+  for (std::size_t k = primera; k < cruzan.size(); ++k) {
+    const Pieza& p = piezas[cruzan[k]];
+    if (SeCruzan(p.caja, c)) p.pinta(lienzo, c.x, c.y);
+  }
+  tapete.copia(c.x, c.y, c.ancho + 1, c.alto + 1, lienzo, 0, 0);
+  if (Area(c) > kPixelesLienzo) lienzo = plataforma::Superficie();
+}
+
 }  // namespace
 
 std::vector<Caja> UneCajas(std::vector<Caja> cajas) {
@@ -83,28 +133,28 @@ bool SeCruzan(const Caja& a, const Caja& b) {
 }
 
 void PonPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta,
-              bool opaca) {
+              const Caja& nucleo) {
   pinta(mesa().superficie(), 0, 0);
-  Piezas().push_back({clave, caja, contenido, std::move(pinta), opaca});
+  Piezas().push_back({clave, caja, contenido, std::move(pinta), nucleo});
 }
 
 void CambiaPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta,
-                 bool opaca) {
+                 const Caja& nucleo) {
   std::vector<Pieza>& piezas = Piezas();
   const auto es = [&clave](const Pieza& p) { return Coincide(p.clave, clave); };
   const auto vieja = std::find_if(piezas.begin(), piezas.end(), es);
   // Painted over the old one, the new one leaves nothing of it to show; it
   // keeps the old one's place among the pieces, which is the same as on top
   // while nothing later crosses it.
-  if (opaca && vieja != piezas.end() && Contiene(caja, vieja->caja) &&
+  if (vieja != piezas.end() && Contiene(nucleo, vieja->caja) &&
       std::none_of(vieja + 1, piezas.end(),
                    [&](const Pieza& p) { return es(p) || SeCruzan(p.caja, caja); })) {
     pinta(mesa().superficie(), 0, 0);
-    *vieja = {clave, caja, contenido, std::move(pinta), opaca};
+    *vieja = {clave, caja, contenido, std::move(pinta), nucleo};
     return;
   }
   QuitaPiezas({clave});
-  PonPieza(clave, caja, contenido, std::move(pinta), opaca);
+  PonPieza(clave, caja, contenido, std::move(pinta), nucleo);
 }
 
 void QuitaPiezas(Sitio sitio, int n, int m) {
@@ -127,7 +177,7 @@ void QuitaPiezas(std::initializer_list<Clave> duenos) {
 }
 
 void BorraZona(int X, int Y, int Ancho, int Alto) {
-  plataforma::Superficie& tapete = mesa().superficie();
+  const plataforma::Superficie& tapete = mesa().superficie();
   // Only the part of the box on the table is painted.
   const int x0 = std::max(0, X);
   const int y0 = std::max(0, Y);
@@ -136,38 +186,76 @@ void BorraZona(int X, int Y, int Ancho, int Alto) {
   if (x1 < x0 || y1 < y0) return;
   const Caja zona{x0, y0, x1 - x0, y1 - y0};
   const std::vector<Pieza>& piezas = Piezas();
-  // Nothing under the last opaque piece that covers the whole box shows:
-  // the painting starts from it, on no green.
-  std::size_t desde = piezas.size();
-  while (desde > 0 && !(piezas[desde - 1].opaca && Contiene(piezas[desde - 1].caja, zona))) --desde;
-  const bool verde = desde == 0;
-  if (!verde) --desde;
-  bool dentro = true;
-  bool alguna = false;
-  for (std::size_t i = desde; i < piezas.size(); ++i) {
-    if (!SeCruzan(piezas[i].caja, zona)) continue;
-    alguna = true;
-    dentro = dentro && Contiene(zona, piezas[i].caja);
+  // The pieces across the box, in their order, from the last one whose core
+  // covers it all (nothing under that one shows), and the edges of the cores
+  // that lie in it. The lists serve every erase, which never nest.
+  static std::vector<std::size_t> cruzan;
+  static std::vector<int> xs;
+  static std::vector<int> ys;
+  cruzan.clear();
+  for (std::size_t i = piezas.size(); i > 0; --i) {
+    if (!SeCruzan(piezas[i - 1].caja, zona)) continue;
+    cruzan.push_back(i - 1);
+    if (Contiene(piezas[i - 1].nucleo, zona)) break;
   }
-  // Pieces that lie wholly inside the box are painted on the table itself.
-  if (!alguna || dentro) {
-    if (verde) tapete.caja(x0, y0, x1, y1, kVerdeMesa);
-    for (std::size_t i = desde; i < piezas.size(); ++i) {
-      if (SeCruzan(piezas[i].caja, zona)) piezas[i].pinta(tapete, 0, 0);
+  std::reverse(cruzan.begin(), cruzan.end());
+  xs.assign({x0, x1 + 1});
+  ys.assign({y0, y1 + 1});
+  for (const std::size_t i : cruzan) {
+    const Caja n = Corte(piezas[i].nucleo, zona);
+    if (n.ancho < 0 || n.alto < 0) continue;
+    xs.insert(xs.end(), {n.x, n.x + n.ancho + 1});
+    ys.insert(ys.end(), {n.y, n.y + n.alto + 1});
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  // The cores cut the box into cells; in each, the painting starts from the
+  // last piece whose core covers the cell, or from bare green. Many small
+  // cells would cost more than they spare: then the box is one cell, that
+  // starts from a core only where one covers it all.
+  constexpr std::size_t kMaxCeldas = 400;
+  if ((xs.size() - 1) * (ys.size() - 1) > kMaxCeldas) {
+    xs.assign({x0, x1 + 1});
+    ys.assign({y0, y1 + 1});
+  }
+  const std::size_t columnas = xs.size() - 1;
+  static std::vector<Recuadro> abiertos;
+  static std::vector<Recuadro> fila;
+  abiertos.clear();
+  for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+    // The row's cells, neighbours that start alike joined.
+    fila.clear();
+    for (std::size_t i = 0; i < columnas; ++i) {
+      const Caja celda{xs[i], ys[j], xs[i + 1] - xs[i] - 1, ys[j + 1] - ys[j] - 1};
+      std::size_t desde = cruzan.size();
+      while (desde > 0 && !Contiene(piezas[cruzan[desde - 1]].nucleo, celda)) --desde;
+      const long inicio = static_cast<long>(desde) - 1;
+      if (!fila.empty() && fila.back().desde == inicio) {
+        fila.back().caja.ancho += celda.ancho + 1;
+      } else {
+        fila.push_back({celda, inicio});
+      }
     }
-    return;
+    // Joined to the stretch above when they start alike and line up.
+    for (Recuadro& r : fila) {
+      const auto arriba = std::find_if(abiertos.begin(), abiertos.end(), [&r](const Recuadro& a) {
+        return a.desde == r.desde && a.caja.x == r.caja.x && a.caja.ancho == r.caja.ancho &&
+               a.caja.y + a.caja.alto + 1 == r.caja.y;
+      });
+      if (arriba != abiertos.end()) {
+        arriba->caja.alto += r.caja.alto + 1;
+      } else {
+        abiertos.push_back(r);
+      }
+    }
   }
-  // Otherwise the box is painted apart and copied at once, so that no piece
-  // spills out of it. One canvas serves every erase: its memory stays
-  // between them, up to the size of the boxes erased most often.
-  constexpr long long kPixelesLienzo = 128 * 1024;
-  static plataforma::Superficie lienzo;
-  lienzo.redimensiona(zona.ancho + 1, zona.alto + 1, kVerdeMesa);
-  for (std::size_t i = desde; i < piezas.size(); ++i) {
-    if (SeCruzan(piezas[i].caja, zona)) piezas[i].pinta(lienzo, x0, y0);
-  }
-  tapete.copia(x0, y0, zona.ancho + 1, zona.alto + 1, lienzo, 0, 0);
-  if (Area(zona) > kPixelesLienzo) lienzo = plataforma::Superficie();
+  for (const Recuadro& r : abiertos) PintaRecuadro(r, cruzan);
+}
+
+void OlvidaNucleos() {
+  for (Pieza& p : Piezas()) p.nucleo = kSinNucleo;
 }
 
 void VaciaMesa() {

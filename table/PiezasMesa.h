@@ -57,12 +57,17 @@ struct Contenido {
 // (origenX, origenY).
 using Pintor = std::function<void(plataforma::Superficie& destino, int origenX, int origenY)>;
 
+// The core of a piece that paints no stretch whole.
+constexpr Caja kSinNucleo{0, 0, -1, -1};
+
 struct Pieza {
   Clave clave;
   Caja caja;  // every pixel it may paint, far edge included
   Contenido contenido;
   Pintor pinta;
-  bool opaca = false;  // it paints every pixel of its box, whatever lies under it
+  // A box inside its own in which it paints every pixel whatever lies under
+  // it (a card inside its rounded outline): nothing under it there shows.
+  Caja nucleo = kSinNucleo;
 };
 
 // Whether two boxes share a pixel; each covers x .. x + ancho and
@@ -73,18 +78,17 @@ bool SeCruzan(const Caja& a, const Caja& b);
 // none meet: what an erase of them all paints, each stretch once.
 std::vector<Caja> UneCajas(std::vector<Caja> cajas);
 
-// Puts a piece down on top of everything and paints it; `opaca` when it
-// paints every pixel of its box whatever lies under it, which lets an erase
-// start from it.
+// Puts a piece down on top of everything and paints it. Its core, where it
+// has one, spares an erase the painting of what lies under it there.
 void PonPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta,
-              bool opaca = false);
+              const Caja& nucleo = kSinNucleo);
 
 // Puts a piece down in place of what its owner (the same sitio, n and m)
 // had on the table: for an owner that shows one thing at a time, as a stake
-// spot shows only its last chip. An opaque piece that covers the one it
+// spot shows only its last chip. A piece whose core covers the one it
 // replaces, with nothing put down later across it, is only painted over it.
 void CambiaPieza(const Clave& clave, const Caja& caja, const Contenido& contenido, Pintor pinta,
-                 bool opaca = false);
+                 const Caja& nucleo = kSinNucleo);
 
 // Takes off the table every piece of `sitio` whose n and m match (kCualquiera
 // matches any), painting each box it covered again from what stays.
@@ -99,6 +103,10 @@ void QuitaPiezas(std::initializer_list<Clave> duenos);
 // included, with every piece that crosses the box painted again in its
 // order: nothing is lost that is still on the table.
 void BorraZona(int X, int Y, int Ancho, int Alto);
+
+// Forgets the cores of the pieces on the table, which stay as they are: for
+// when a picture they paint from changes, and what they paint whole with it.
+void OlvidaNucleos();
 
 // Takes everything off the table and paints it bare, without showing it.
 void VaciaMesa();

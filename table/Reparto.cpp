@@ -408,13 +408,15 @@ void DibujaMiniCarta(Mesa& Objeto, int Fila, int& Columna) {
   miniatura.palo = Fila;
   miniatura.numero = columna;
   miniatura.cara = kCaraVista;
-  // A miniature paints every pixel of its box: drawn again, it covers itself.
+  // A miniature paints every pixel of its box, its core: drawn again, it
+  // covers itself.
+  const Caja caja{x, y, kAnchoMiniCarta - 1, AltoMiniCarta - 1};
   CambiaPieza(
-      {Sitio::Rejilla, Fila, columna}, {x, y, kAnchoMiniCarta - 1, AltoMiniCarta - 1}, miniatura,
+      {Sitio::Rejilla, Fila, columna}, caja, miniatura,
       [=](plataforma::Superficie& s, int ox, int oy) {
         PintaMiniCarta(s, x - ox, y - oy, Fila, columna);
       },
-      true);
+      caja);
   CartaEnRejilla[Fila][Columna] = true;
   Objeto.ventana.refresca();
 }
