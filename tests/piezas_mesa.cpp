@@ -26,15 +26,52 @@ std::string Texto(const Caja& c) {
          ", " + std::to_string(c.alto) + "}";
 }
 
-// A plain box of one colour as a piece of `clave`, far edge included.
-void PonCuadro(const Clave& clave, const Caja& c, Color color) {
+// A plain box of one colour as a piece of `clave`, far edge included; with
+// `nucleo`, it says it paints that part of it whole, as it does.
+void PonCuadro(const Clave& clave, const Caja& c, Color color, const Caja& nucleo = kSinNucleo) {
+  PonPieza(
+      clave, c, {},
+      [c, color](plataforma::Superficie& s, int ox, int oy) {
+        s.caja(c.x - ox, c.y - oy, c.x + c.ancho - ox, c.y + c.alto - oy, color);
+      },
+      nucleo);
+}
+
+// A ring of one colour round a box's green middle: only its edge covers
+// what lies under it.
+void PonAnillo(const Clave& clave, const Caja& c, Color color) {
   PonPieza(clave, c, {}, [c, color](plataforma::Superficie& s, int ox, int oy) {
-    s.caja(c.x - ox, c.y - oy, c.x + c.ancho - ox, c.y + c.alto - oy, color);
+    s.marco(c.x - ox, c.y - oy, c.x + c.ancho - ox, c.y + c.alto - oy, color, 2);
   });
 }
 
 bool MesaIgualASuPintura() {
   return Tapete().pixeles() == prueba::PinturaDeLaMesa().pixeles();
+}
+
+// Each box smeared with a colour no piece has and erased: whatever the erase
+// does not paint again stays smeared, and the table is no longer its painting.
+void BorraManchadas(const std::vector<Caja>& cajas) {
+  for (const Caja& c : cajas) {
+    SCOPED_TRACE(Texto(c));
+    Tapete().caja(c.x, c.y, c.x + c.ancho, c.y + c.alto, RGB(255, 0, 255));
+    BorraZona(c.x, c.y, c.ancho, c.alto);
+    ASSERT_TRUE(MesaIgualASuPintura());
+  }
+}
+
+// Boxes across, inside and round a stretch of the table, and along and over
+// its edges.
+std::vector<Caja> CajasAlrededor(const Caja& c) {
+  return {c,
+          {c.x + 5, c.y + 5, 10, 10},
+          {c.x - 20, c.y - 20, c.ancho + 40, c.alto + 40},
+          {c.x - 7, c.y + 3, 30, c.alto / 2},
+          {c.x + c.ancho / 2, c.y - 9, c.ancho, c.alto},
+          {c.x + c.ancho, c.y, 4, c.alto},
+          {c.x + 1, c.y + c.alto - 2, c.ancho - 2, 6},
+          {-30, -30, 60, 60},
+          {700, 500, 200, 200}};
 }
 
 TEST(CajasMesa, SeCruzanCuandoCompartenUnPixelAunqueSeaElDelBorde) {
@@ -245,6 +282,114 @@ TEST_F(PiezasMesa, UnSitioDeApuestaGuardaSoloLoUltimoQueSePusoEnEl) {
   DibujaCaraTriste(4);
   ASSERT_EQ(PiezasEnLaMesa().size(), 1u);
   EXPECT_EQ(PiezasEnLaMesa().back().contenido.texto, kTextoCaraTriste);
+  EXPECT_TRUE(MesaIgualASuPintura());
+}
+
+TEST_F(PiezasMesa, UnBorradoPintaDesdeElUltimoNucleoQueLoCubreYNoDejaNadaSinPintar) {
+  // A ring under a box that paints its middle whole, a ring over that, and
+  // a box without a core beside them all, crossing.
+  const Color gris = RGB(90, 90, 90);
+  BorraMesa();
+  PonAnillo({Sitio::Pila, 1}, {40, 40, 80, 60}, RGB(0, 0, 200));
+  PonCuadro({Sitio::Pila, 2}, {60, 50, 80, 60}, gris, {70, 55, 60, 50});
+  PonAnillo({Sitio::Pila, 3}, {90, 70, 50, 60}, RGB(200, 0, 0));
+  PonCuadro({Sitio::Pila, 4}, {20, 90, 60, 40}, RGB(0, 160, 160));
+  BorraManchadas(CajasAlrededor({60, 50, 80, 60}));
+  BorraManchadas({{75, 60, 40, 30}, {69, 54, 62, 52}, {71, 56, 58, 48}, {0, 0, 799, 599}});
+  // The core's box stays gris where the upper ring leaves it bare.
+  EXPECT_EQ(Tapete().pixel(100, 80), gris);
+}
+
+TEST_F(PiezasMesa, LasCartasYElMazoSePintanOtraVezEnteros) {
+  // Overlapping cards in the four orientations, one half covered and one
+  // face down, the stock, and a chip over them.
+  BorraMesa();
+  for (int k = 0; k < 5; ++k) {
+    PonCarta({Sitio::Cartas, 4}, 200 + 37 * k, 400 - (k == 2 ? 10 : 0), 1, 1 + k % 4, 2 + k,
+             k == 3 ? kCaraDorso : kCaraVista, k == 4 ? 1 : 0);
+  }
+  for (int k = 0; k < 3; ++k) {
+    PonCarta({Sitio::Cartas, 1}, 20, 150 + 30 * k, 2, 2, 5 + k, kCaraVista, 0);
+    PonCarta({Sitio::Cartas, 2}, 500 - 30 * k, 20, 3, 3, 5 + k, kCaraVista, 0);
+    PonCarta({Sitio::Cartas, 3}, 600, 150 + 30 * k, 4, 4, 5 + k, kCaraVista, k == 1 ? 1 : 0);
+  }
+  NumBarajas = 1;
+  DibujaMazo(300, 200, 17);
+  DibujaFicha(230, 430, 2, 1, {Sitio::Pila, 4, 2});
+  ASSERT_TRUE(MesaIgualASuPintura());
+  BorraManchadas(CajasAlrededor({200, 390, 250, 150}));
+  BorraManchadas(CajasAlrededor({20, 150, 141, 160}));
+  BorraManchadas(CajasAlrededor({440, 20, 160, 101}));
+  BorraManchadas(CajasAlrededor({295, 195, 110, 160}));
+  BorraManchadas({{0, 0, 799, 599}});
+}
+
+TEST_F(PiezasMesa, UnaMascaraNuevaHaceOlvidarLoQueLasCartasCubrian) {
+  // Cards measured on a mask that is black inside, then painted with one
+  // that is white all over: a card then covers nothing and shows what lies
+  // under it, as the fresh painting shows it.
+  BorraMesa();
+  PonCuadro({Sitio::Pila, 1}, {120, 120, 40, 40}, RGB(0, 0, 200));
+  PonCarta({Sitio::Cartas, 4}, 100, 100, 1, 1, 5, kCaraVista, 0);
+  PonCarta({Sitio::Cartas, 4}, 137, 100, 1, 2, 5, kCaraVista, 0);
+  ASSERT_TRUE(MesaIgualASuPintura());
+  const plataforma::Superficie mascara = mesa().Pic_CarPerfi[1];
+  mesa().Pic_CarPerfi[1].rellena(plataforma::kBlanco);
+  BorraManchadas(CajasAlrededor({100, 100, 137, 140}));
+  mesa().Pic_CarPerfi[1] = mascara;
+  // Measured again on the mask as it is now.
+  PonCarta({Sitio::Cartas, 3}, 300, 100, 1, 3, 5, kCaraVista, 0);
+  BorraManchadas(CajasAlrededor({100, 100, 300, 140}));
+}
+
+TEST_F(PiezasMesa, CambiarUnaPiezaQueSeCubreASiMismaLaDejaEncimaDeLoQueLaCruza) {
+  const Color azul = RGB(0, 0, 200);
+  const Color rojo = RGB(200, 0, 0);
+  const Color verde = RGB(0, 200, 0);
+  const Caja caja{100, 100, 20, 20};
+  struct Caso {
+    const char* nombre;
+    bool cruzaDespues;  // a piece put down later crosses it
+  };
+  for (const Caso& c : {Caso{"sola", false}, Caso{"con otra encima", true}}) {
+    SCOPED_TRACE(c.nombre);
+    BorraMesa();
+    PonCuadro({Sitio::Pila, 1}, {90, 90, 15, 15}, azul);
+    PonCuadro({Sitio::Rejilla, 1, 1}, caja, rojo, caja);
+    if (c.cruzaDespues) PonCuadro({Sitio::Pila, 2}, {115, 115, 15, 15}, azul);
+    CambiaPieza(
+        {Sitio::Rejilla, 1, 1}, caja, {},
+        [caja, verde](plataforma::Superficie& s, int ox, int oy) {
+          s.caja(caja.x - ox, caja.y - oy, caja.x + caja.ancho - ox, caja.y + caja.alto - oy,
+                 verde);
+        },
+        caja);
+    EXPECT_EQ(PiezasEnLaMesa().size(), c.cruzaDespues ? 3u : 2u);
+    EXPECT_EQ(Tapete().pixel(118, 118), verde);  // on top of all
+    EXPECT_EQ(Tapete().pixel(92, 92), azul);
+    EXPECT_TRUE(MesaIgualASuPintura());
+  }
+}
+
+TEST_F(PiezasMesa, QuitarLasPiezasDeVariosDuenosDeUnaVez) {
+  const Color azul = RGB(0, 0, 200);
+  BorraMesa();
+  PonCuadro({Sitio::Cartas, 4}, {100, 100, 60, 40}, RGB(1, 1, 1));
+  PonCuadro({Sitio::Cartas, 4}, {140, 100, 60, 40}, RGB(2, 2, 2));
+  PonCuadro({Sitio::Rotulo, 4}, {100, 145, 100, 10}, RGB(3, 3, 3));
+  PonCuadro({Sitio::Cartas, 3}, {150, 120, 30, 30}, azul);  // another seat's, across them
+  PonCuadro({Sitio::Indicador, 1}, {0, 0, 20, 20}, RGB(4, 4, 4));
+  PonCuadro({Sitio::Indicador, 2}, {760, 560, 20, 20}, RGB(5, 5, 5));
+  QuitaPiezas({{Sitio::Cartas, 4, kCualquiera}, {Sitio::Rotulo, 4, kCualquiera}});
+  ASSERT_EQ(PiezasEnLaMesa().size(), 3u);
+  EXPECT_EQ(Tapete().pixel(160, 130), azul);
+  EXPECT_EQ(Tapete().pixel(120, 110), kVerdeMesa);
+  EXPECT_TRUE(MesaIgualASuPintura());
+  // Far apart, at opposite corners.
+  QuitaPiezas({{Sitio::Indicador, kCualquiera, kCualquiera}});
+  ASSERT_EQ(PiezasEnLaMesa().size(), 1u);
+  EXPECT_EQ(Tapete().pixel(10, 10), kVerdeMesa);
+  EXPECT_EQ(Tapete().pixel(770, 570), kVerdeMesa);
   EXPECT_TRUE(MesaIgualASuPintura());
 }
 
