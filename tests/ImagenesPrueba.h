@@ -260,10 +260,16 @@ inline Superficie& Tapete() {
 }
 
 // A fresh painting of the pieces on the table, one over the other, on a bare
-// cloth of the table's size: what the table must look like.
-inline Superficie PinturaDeLaMesa() {
-  Superficie pintura(Tapete().ancho(), Tapete().alto(), kVerdeMesa);
+// cloth of the table's size: what the table must look like. Painted on
+// `pintura`, whose memory serves one painting after another.
+inline void PintaLaMesa(Superficie& pintura) {
+  pintura.redimensiona(Tapete().ancho(), Tapete().alto(), kVerdeMesa);
   for (const Pieza& p : PiezasEnLaMesa()) p.pinta(pintura, 0, 0);
+}
+
+inline Superficie PinturaDeLaMesa() {
+  Superficie pintura;
+  PintaLaMesa(pintura);
   return pintura;
 }
 

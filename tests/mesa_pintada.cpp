@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -77,7 +78,9 @@ std::string Texto(const Caja& c) {
 // none differs.
 std::string DiferenciaConSuPintura() {
   const plataforma::Superficie& tapete = mesa().superficie();
-  const plataforma::Superficie pintura = prueba::PinturaDeLaMesa();
+  // Painted at every wait: its memory is kept from one to the next.
+  static plataforma::Superficie pintura;
+  prueba::PintaLaMesa(pintura);
   const int ancho = tapete.ancho();
   const std::uint32_t* a = tapete.datos();
   const std::uint32_t* b = pintura.datos();
@@ -88,6 +91,10 @@ std::string DiferenciaConSuPintura() {
   int distintos = 0;
   for (int y = 0; y < tapete.alto(); ++y) {
     const std::size_t fila = static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho);
+    // Nearly every row is the same: it is told at once, a whole row at a time.
+    if (std::memcmp(a + fila, b + fila, static_cast<std::size_t>(ancho) * sizeof(*a)) == 0) {
+      continue;
+    }
     for (int x = 0; x < ancho; ++x) {
       if (a[fila + static_cast<std::size_t>(x)] == b[fila + static_cast<std::size_t>(x)]) continue;
       int fin = x;
