@@ -1,16 +1,21 @@
-// Nothing on the table is ever cut or left over: at every still wait of
-// seeded whole games of the six games (every seat played by the computer,
-// a wait after every play) on three screens, the table's picture is the
-// painting of what lies on it, one piece over the other on a bare cloth,
-// and what lies on it is what the game holds: each seat's cards and chips,
-// the stakes, the won tricks, the stock and the discards, the trick or the
-// layout in the middle.
+// Nothing on the table is ever cut, left over, missing or painted wrong: at
+// every still wait of seeded whole games of the six games (every seat played
+// by the computer, a wait after every play) on three screens, and each time
+// the markers blink, the table's picture is the painting of what lies on it,
+// one piece over the other on a bare cloth; each piece paints as it is drawn
+// (an amount box with its own green, a picture laid over others by its
+// outline); what lies on it is what the game holds (each seat's cards and
+// chips, the stakes, the won tricks, the stock and the discards, the trick or
+// the layout in the middle); and what the rules show is there (the names,
+// the label of the seat in turn, the chips and stakes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -27,6 +32,7 @@
 #include "table/Cartas.h"
 #include "table/Fichas.h"
 #include "table/Mesa.h"
+#include "table/Nombres.h"
 #include "table/PiezasMesa.h"
 #include "tests/CarpetaPrueba.h"
 #include "tests/ImagenesPrueba.h"
@@ -69,6 +75,12 @@ const char* NombreSitio(Sitio s) {
 std::string Texto(const Caja& c) {
   return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")-(" +
          std::to_string(c.x + c.ancho) + ", " + std::to_string(c.y + c.alto) + ")";
+}
+
+std::string DescribePieza(const Pieza& p) {
+  const std::string texto = p.contenido.texto.empty() ? "" : " \"" + p.contenido.texto + "\"";
+  return "[" + std::string(NombreSitio(p.clave.sitio)) + " " + std::to_string(p.clave.n) + "/" +
+         std::to_string(p.clave.m) + texto + " " + Texto(p.caja) + "]";
 }
 
 // ---------------------------------------------------------------- the picture
@@ -114,10 +126,83 @@ std::string DiferenciaConSuPintura() {
     --caja.alto;
     o << "\n    en " << Texto(caja) << "; piezas ahi:";
     for (const Pieza& p : PiezasEnLaMesa()) {
-      if (SeCruzan(p.caja, caja)) {
-        o << " [" << NombreSitio(p.clave.sitio) << " " << p.clave.n << "/" << p.clave.m << " "
-          << Texto(p.caja) << "]";
-      }
+      if (SeCruzan(p.caja, caja)) o << " " << DescribePieza(p);
+    }
+  }
+  return o.str();
+}
+
+// ---------------------------------------------------------------- how each piece paints
+
+using plataforma::Superficie;
+
+// The pieces that cross `caja`, in their order from index `desde` on, `sin`
+// left out, painted over bare cloth on a canvas of the box.
+Superficie PinturaDeLaCaja(const Caja& caja, std::size_t desde, const Pieza* sin = nullptr) {
+  Superficie lienzo(caja.ancho + 1, caja.alto + 1, kVerdeMesa);
+  const std::vector<Pieza>& piezas = PiezasEnLaMesa();
+  for (std::size_t i = desde; i < piezas.size(); ++i) {
+    if (&piezas[i] != sin && SeCruzan(piezas[i].caja, caja))
+      piezas[i].pinta(lienzo, caja.x, caja.y);
+  }
+  return lienzo;
+}
+
+// The box of the table itself, cut to the table.
+Caja EnLaMesa(Caja c) {
+  const Superficie& tapete = mesa().superficie();
+  const int x1 = std::min(c.x + c.ancho, tapete.ancho() - 1);
+  const int y1 = std::min(c.y + c.alto, tapete.alto() - 1);
+  c.x = std::max(0, c.x);
+  c.y = std::max(0, c.y);
+  c.ancho = x1 - c.x;
+  c.alto = y1 - c.y;
+  return c;
+}
+
+// The pixels of the box where the table is not `debe`, where `cuenta` says so.
+int Distintos(const Caja& caja, const Superficie& debe,
+              const std::function<bool(int x, int y)>& cuenta) {
+  const Superficie& tapete = mesa().superficie();
+  int distintos = 0;
+  for (int y = 0; y <= caja.alto; ++y) {
+    for (int x = 0; x <= caja.ancho; ++x) {
+      if (cuenta(x, y) && tapete.pixel(caja.x + x, caja.y + y) != debe.pixel(x, y)) ++distintos;
+    }
+  }
+  return distintos;
+}
+
+// Each piece paints as it is drawn: an amount box is a box, its own green
+// inside its frame whatever lies under it; a picture laid over others (the
+// sad face, the won tricks, a marker) covers only its outline, and where its
+// picture shows the cloth the table shows what lies under it.
+// Only the pieces of `solo`, when given.
+std::string PiezasMalPintadas(std::optional<Sitio> solo = std::nullopt) {
+  std::ostringstream o;
+  const std::vector<Pieza>& piezas = PiezasEnLaMesa();
+  for (std::size_t i = 0; i < piezas.size(); ++i) {
+    const Pieza& p = piezas[i];
+    const Sitio s = p.clave.sitio;
+    if (solo && s != *solo) continue;
+    const bool caja = s == Sitio::ImporteFichas || s == Sitio::ImporteApuesta;
+    const bool contorno = s == Sitio::BazasGanadas || s == Sitio::Indicador ||
+                          (s == Sitio::Apuesta && p.contenido.texto == kTextoCaraTriste);
+    if (!caja && !contorno) continue;
+    const Caja c = EnLaMesa(p.caja);
+    if (caja) {
+      // The box over bare cloth with what was put down later over it.
+      const int mal = Distintos(c, PinturaDeLaCaja(c, i), [](int, int) { return true; });
+      if (mal > 0) o << DescribePieza(p) << ": " << mal << " pixeles no son de su caja; ";
+      continue;
+    }
+    Superficie sola(c.ancho + 1, c.alto + 1, kVerdeMesa);
+    p.pinta(sola, c.x, c.y);
+    const Superficie debajo = PinturaDeLaCaja(c, 0, &p);
+    const int mal =
+        Distintos(c, debajo, [&sola](int x, int y) { return sola.pixel(x, y) == kVerdeMesa; });
+    if (mal > 0) {
+      o << DescribePieza(p) << ": " << mal << " pixeles fuera de su contorno tapan lo de debajo; ";
     }
   }
   return o.str();
@@ -222,6 +307,9 @@ void DiferenciasDeLosAsientos(std::ostringstream& o) {
         o << "asiento " << p << ": en su sitio de apuesta " << visto << ", apostada la ficha "
           << fichas.back() << "; ";
       }
+      if (sitio.size() > 1) {
+        o << "asiento " << p << ": " << sitio.size() << " piezas en su sitio de apuesta; ";
+      }
       if (!sitio.empty() && fichas.empty() && visto != kTextoCaraTriste) {
         o << "asiento " << p << ": en su sitio de apuesta " << visto << " sin apuesta; ";
       }
@@ -316,6 +404,70 @@ void DiferenciasDelCentro(std::ostringstream& o) {
   if (!Piezas(Sitio::Rejilla).empty()) o << "la rejilla queda; ";
 }
 
+// ---------------------------------------------------------------- what must show
+
+// The text of the seat's only piece of `sitio`, or what is wrong with it.
+std::string TextoUnico(Sitio sitio, int p) {
+  const std::vector<const Pieza*> piezas = Piezas(sitio, p);
+  if (piezas.empty()) return "(ninguno)";
+  if (piezas.size() > 1) return "(" + std::to_string(piezas.size()) + " piezas)";
+  return piezas.front()->contenido.texto;
+}
+
+// Whether the game shows the seat's chips now. In Póker a seat with funds
+// shows its piles and their total unless the phase hides them. The banking
+// games take a player's piles away once it has bet, for its points box or
+// its cards, until the settlement: there the piles and their total come and
+// go together.
+bool FichasALaVista(int p) {
+  if (!JuegoDeApuestas() || ValorFichas(p) <= 0 || FichasOcultas(p)) return false;
+  if (CodigoJuego == kJuegoPoker || p == 0) return true;
+  return !Piezas(Sitio::ImporteFichas, p).empty() || !Piezas(Sitio::Pila, p).empty();
+}
+
+// What the rules show at every wait is on the table: each seat's name, the
+// label of the seat in turn, the piles and funds of every seat with chips,
+// and the stake chip with its amount while a seat has a stake.
+void FaltasEnLaMesa(std::ostringstream& o) {
+  for (int p = 1; p <= 4; ++p) {
+    if (EstadoJugador[p] != 1) continue;
+    const std::string nombre = TextoUnico(Sitio::Nombre, p);
+    if (nombre != Nombres[p]) {
+      o << "asiento " << p << ": su nombre es " << nombre << ", no " << Nombres[p] << "; ";
+    }
+  }
+  const int turno = JugadorActual;
+  if (ManoEnCurso && turno >= 1 && turno <= 4 && !TextoMano[turno][SerieActual].empty()) {
+    const std::string rotulo = TextoUnico(Sitio::Rotulo, turno);
+    if (rotulo != TextoMano[turno][SerieActual]) {
+      o << "asiento " << turno << " en turno: su rotulo es " << rotulo << ", no "
+        << TextoMano[turno][SerieActual] << "; ";
+    }
+  }
+  for (int p = 0; p <= 4; ++p) {
+    if (!FichasALaVista(p)) continue;
+    if (Piezas(Sitio::ImporteFichas, p).empty()) o << "asiento " << p << ": sin sus fondos; ";
+    for (int k = 1; k <= 6; ++k) {
+      bool vista = false;
+      for (const Pieza* pila : Piezas(Sitio::Pila, p)) vista = vista || pila->clave.m == k;
+      if (Fichas[p][k] > 0 && !vista) {
+        o << "asiento " << p << ": sin su pila de " << k << " (" << Fichas[p][k] << " fichas); ";
+      }
+    }
+  }
+  if (!ApuestasAnteJugador || !ManoEnCurso) return;
+  for (int p = 1; p <= 4; ++p) {
+    if (p == JugadorBanca) continue;
+    const int s = SerieALaVista(p);
+    const int serie = s != 0 ? s : SerieActual;
+    if (FichasApostadas[p][serie].empty() || ApuestaTotal(p, serie) <= 0) continue;
+    if (Piezas(Sitio::Apuesta, p).empty()) o << "asiento " << p << ": sin su ficha apostada; ";
+    if (Piezas(Sitio::ImporteApuesta, p).empty()) {
+      o << "asiento " << p << ": sin el importe de su apuesta; ";
+    }
+  }
+}
+
 // Every difference between what the table holds and what the game holds.
 std::string DiferenciasConElJuego() {
   std::ostringstream o;
@@ -323,6 +475,7 @@ std::string DiferenciasConElJuego() {
   DiferenciasDeLasFichas(o);
   DiferenciasDeLosMazos(o);
   DiferenciasDelCentro(o);
+  FaltasEnLaMesa(o);
   return o.str();
 }
 
@@ -383,24 +536,46 @@ TEST_P(MesaPintada, CadaEsperaMuestraLoQueHayEnLaMesaYLoQueHayEsElJuego) {
   partida.codigo = c.juego;
   partida.semilla = c.semilla;
   partida.ajustes = [&c] { Ajustes(c.juego); };
-  partida.enCadaEspera = [&] {
-    ++esperas;
-    // One report per kind of fault is enough to find it; the count says the rest.
-    const std::string dibujo = DiferenciaConSuPintura();
-    const std::string juego = DiferenciasConElJuego();
+  // One report per kind of fault is enough to find it; the count says the rest.
+  const auto informa = [&](const std::string& cuando, const std::string& dibujo,
+                           const std::string& juego) {
     if (dibujo.empty() && juego.empty()) return;
     if (++fallos > 3) return;
-    ADD_FAILURE() << NombreJuegoCaso(c.juego) << " en " << c.ancho << " x " << c.alto << ", espera "
-                  << esperas << " (mano " << NumeroMano << ", turno " << JugadorActual << ", fase "
+    ADD_FAILURE() << NombreJuegoCaso(c.juego) << " en " << c.ancho << " x " << c.alto << ", "
+                  << cuando << " (mano " << NumeroMano << ", turno " << JugadorActual << ", fase "
                   << Fase << "):\n"
                   << (dibujo.empty() ? "" : "  la mesa: " + dibujo + "\n")
                   << (juego.empty() ? "" : "  lo que hay: " + juego + "\n")
                   << automatica::VolcadoMesa();
   };
+  partida.enCadaEspera = [&] {
+    ++esperas;
+    informa("espera " + std::to_string(esperas), DiferenciaConSuPintura() + PiezasMalPintadas(),
+            DiferenciasConElJuego());
+  };
+  // The markers show only while they blink, in the game's timed pauses:
+  // each time they come up the table is looked at once.
+  int parpadeos = 0;
+  bool indicadorVisto = false;
+  partida.alLeerElReloj = [&] {
+    const bool indicador = prueba::HayPiezas(Sitio::Indicador);
+    if (!indicador || indicadorVisto) {
+      indicadorVisto = indicador;
+      return;
+    }
+    indicadorVisto = true;
+    ++parpadeos;
+    informa("parpadeo tras la espera " + std::to_string(esperas),
+            DiferenciaConSuPintura() + PiezasMalPintadas(Sitio::Indicador), "");
+  };
   const automatica::Resultado r = automatica::JuegaPartida(partida);
   EXPECT_TRUE(r.terminada);
   EXPECT_EQ(fallos, 0) << "esperas con fallos de " << esperas;
   EXPECT_GT(esperas, 10);
+  // The trick games name their winners with the markers.
+  if (c.juego == kJuegoTute || c.juego == kJuegoBrisca || c.juego == kJuegoCinquillo) {
+    EXPECT_GT(parpadeos, 0);
+  }
 }
 
 std::vector<Caso> Casos() {

@@ -184,7 +184,10 @@ MesaAutomatica::MesaAutomatica(std::filesystem::path carpeta, int ancho, int alt
     if (vivo->resultado) ++vivo->resultado->finesDelPrograma;
   });
   plataforma::PonSonidoDePrueba([](int, bool) {});
-  plataforma::PonRelojDePrueba([] { return ++vivo->reloj; });
+  plataforma::PonRelojDePrueba([] {
+    if (vivo->partida && vivo->partida->alLeerElReloj) vivo->partida->alLeerElReloj();
+    return ++vivo->reloj;
+  });
   PonAlEsperarUsuario(AlEsperar);
   ConectaCicloDeVida();
   ConectaTutor();

@@ -61,6 +61,11 @@ struct Partida {
   // (a click, a key); when the wait is still open afterwards, Continue is
   // pressed.
   std::function<void()> enCadaEspera;
+  // Every time the game reads the clock, as each timed pause does (the
+  // clock reads are the only sign of a pause when nothing waits): for a look
+  // at what shows only for a moment, such as a marker's blink. It runs very
+  // often, so it must cost nothing while it has nothing to look at.
+  std::function<void()> alLeerElReloj;
   // Answers by message title; any other question is answered No, any other
   // message Salir. The history question is answered No unless given here.
   std::map<std::string, BotonMensaje> respuestas;
