@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Texto.h"
+#include "state/CeldasHoja.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
@@ -24,16 +25,7 @@ constexpr Color kMarcoOscuro = RGB(0, 64, 0);
 constexpr Color kMarcoClaro = RGB(0, 192, 0);
 constexpr Color kTintaImporte = RGB(223, 223, 255);
 
-// Chip mask and counter background in the sprite sheet.
-constexpr int kMascaraFichaX = 177;
-constexpr int kMascaraFichaY = 95;
-constexpr int kTapaContadorX = 275;
-constexpr int kRellenoContadorX = 279;
-constexpr int kContadorY = 51;
-// The sad face of a lost bet in the sprite sheet.
-constexpr int kCaraTristeX = 129;
-constexpr int kCaraTristeY = 102;
-constexpr int kLadoCaraTriste = 32;
+constexpr celdas::Celda kCaraTriste = celdas::kCaraTriste;
 // Pieces of the small back from which the won-tricks pile is cut.
 constexpr int kLargoBazas = 107;
 constexpr int kAnchoBazas = 76;
@@ -97,8 +89,8 @@ void PintaFicha(plataforma::Superficie& Destino, int X, int Y, int Denominacion,
   if (Denominacion < 1 || Denominacion > 6) return;
   if (Orientacion < 1 || Orientacion > 4) Orientacion = 1;
   const Mesa& m = mesa();
-  Destino.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_BmpVario, kMascaraFichaX, kMascaraFichaY,
-                plataforma::Operacion::Y);
+  Destino.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_BmpVario, celdas::kMascaraFicha.x,
+                celdas::kMascaraFicha.y, plataforma::Operacion::Y);
   // The strips of orientations 3 and 4 run the other way.
   const int celda = (Orientacion <= 2 ? Denominacion - 1 : 6 - Denominacion) * kLadoFicha;
   const bool tumbada = Orientacion == 2 || Orientacion == 4;
@@ -233,10 +225,10 @@ void DibujaCaraTriste(int Jugador) {
   Contenido cara;
   cara.texto = kTextoCaraTriste;
   // Only the face covers what lies under it, not the green of its square.
-  CambiaPieza({Sitio::Apuesta, Jugador}, {x, y, kLadoCaraTriste - 1, kLadoCaraTriste - 1}, cara,
+  CambiaPieza({Sitio::Apuesta, Jugador}, {x, y, kCaraTriste.ancho - 1, kCaraTriste.alto - 1}, cara,
               [=](plataforma::Superficie& s, int ox, int oy) {
-                s.copiaSinFondo(x - ox, y - oy, kLadoCaraTriste, kLadoCaraTriste,
-                                mesa().Pic_BmpVario, kCaraTristeX, kCaraTristeY, kVerdeMesa);
+                s.copiaSinFondo(x - ox, y - oy, kCaraTriste.ancho, kCaraTriste.alto,
+                                mesa().Pic_BmpVario, kCaraTriste.x, kCaraTriste.y, kVerdeMesa);
               });
 }
 
@@ -296,9 +288,11 @@ void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
 
 void DibujaFondoContador(plataforma::Superficie& Destino, int X, int Y, int Ancho, int Alto) {
   const plataforma::Superficie& hoja = mesa().Pic_BmpVario;
-  Destino.copia(X, Y, 5, Alto, hoja, kTapaContadorX, kContadorY);
-  for (int x = X + 5; x <= X + Ancho; ++x)
-    Destino.copia(x, Y, 1, Alto, hoja, kRellenoContadorX, kContadorY);
+  const celdas::Celda tapa = celdas::kTapaContador;
+  const celdas::Celda relleno = celdas::kRellenoContador;
+  Destino.copia(X, Y, tapa.ancho, Alto, hoja, tapa.x, tapa.y);
+  for (int x = X + tapa.ancho; x <= X + Ancho; ++x)
+    Destino.copia(x, Y, relleno.ancho, Alto, hoja, relleno.x, relleno.y);
 }
 
 void EscribeNumeroCristal(plataforma::Superficie& Destino, long long Valor) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Texto.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr plataforma::Color kColorNombre = 0xC0C0C0;
 constexpr plataforma::Color kSombraTexto = 0x004000;
 constexpr int kLetrasNombre = 9;
-constexpr int kLadoIndicador = 32;
-constexpr int kIndicadorY = 102;
 
 const plataforma::Fuente& FuenteMesa() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 9, true};
@@ -196,10 +195,11 @@ void ParpadeaIndicador(int Jugador) {
   }
   // Only the medallion covers what lies under it.
   const auto pon = [](int p, int x, int y) {
-    PonPieza({Sitio::Indicador, p}, {x, y, kLadoIndicador - 1, kLadoIndicador - 1}, {},
+    const celdas::Celda marcador = celdas::kMarcadores.cara(p);
+    PonPieza({Sitio::Indicador, p}, {x, y, marcador.ancho - 1, marcador.alto - 1}, {},
              [=](plataforma::Superficie& s, int ox, int oy) {
-               s.copiaSinFondo(x - ox, y - oy, kLadoIndicador, kLadoIndicador, mesa().Pic_BmpVario,
-                               (p - 1) * kLadoIndicador, kIndicadorY, kVerdeMesa);
+               s.copiaSinFondo(x - ox, y - oy, marcador.ancho, marcador.alto, mesa().Pic_BmpVario,
+                               marcador.x, marcador.y, kVerdeMesa);
              });
   };
   for (int vez = 1; vez <= 4; ++vez) {
