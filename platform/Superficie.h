@@ -111,6 +111,18 @@ class Superficie {
   // A copy of the whole surface turned over.
   Superficie volteada(Volteo volteo) const;
 
+  // --- pictures laid by their coverage -------------------------------------
+  // Lays the w x h block at (sx, sy) of `origen`, a picture drawn on plain
+  // `fondo`, over what lies at (x, y) by the coverage of its mask: the block
+  // at (mx, my) of `mascara`, grey from black (the picture covers fully) to
+  // white (it leaves what lies below). Each channel becomes
+  // P + (D - fondo) * grey / 255, rounded and kept to 0..255, where P is the
+  // picture's pixel and D the one below: over `fondo` the picture exactly as
+  // drawn, over anything else its edges and shadows without `fondo` in them.
+  // Clipped to all three surfaces.
+  void copiaConMascara(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
+                       const Superficie& mascara, int mx, int my, Color fondo);
+
   // --- drawing ------------------------------------------------------------
   void rellena(Color color);
   // Filled box from (x1, y1) to (x2, y2), both corners included.
