@@ -1,6 +1,8 @@
 // The sprite sheet: every button face and widget drawing that the windows copy
 // from one picture. Where each face lies is the list in state/CeldasHoja.h,
 // which the windows cut by; this file draws each face into its cell there.
+// The seat markers and the sad face, laid over cards too, are drawn on their
+// own first, so that their masks (Mascaras.cpp) come from the same drawing.
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QTransform>
@@ -508,12 +510,9 @@ void IconosPalo(QImage& hoja) {
   }
 }
 
-// The marker of a seat: a gold medallion whose arrow points at the seat's
-// edge of the table (left, top, right, bottom).
-void Marcador(QPainter& p, int jugador) {
-  const QRect celda = Rect(celdas::kMarcadores.cara(jugador));
-  const QPointF c(celda.x() + 16, celda.y() + 16);
-  p.fillRect(celda, kVerdeMesa);
+// The marker of a seat round the point c: a gold medallion whose arrow
+// points at the seat's edge of the table (left, top, right, bottom).
+void Marcador(QPainter& p, QPointF c, int jugador) {
   QRadialGradient oro(c - QPointF(4, 5), 16);
   oro.setColorAt(0, QColor(255, 245, 170));
   oro.setColorAt(0.7, QColor(235, 180, 40));
@@ -527,10 +526,8 @@ void Marcador(QPainter& p, int jugador) {
   p.drawPath(Triangulo(c, 17, rumbos[jugador - 1]));
 }
 
-void CaraTriste(QPainter& p) {
-  const QRect celda = Rect(celdas::kCaraTriste);
-  const QPointF c(celda.x() + 16, celda.y() + 16);
-  p.fillRect(celda, kVerdeMesa);
+// The sad face of a lost bet round the point c.
+void CaraTriste(QPainter& p, QPointF c) {
   QRadialGradient amarillo(c - QPointF(4, 5), 16);
   amarillo.setColorAt(0, QColor(255, 250, 150));
   amarillo.setColorAt(1, QColor(235, 190, 20));
@@ -599,6 +596,24 @@ void FlechasSerie(QPainter& p) {
 
 }  // namespace
 
+QImage DibujaMarcador(int jugador) {
+  const Celda celda = celdas::kMarcadores.cara(jugador);
+  QImage imagen = NuevaImagenTransparente(celda.ancho, celda.alto);
+  QPainter p(&imagen);
+  Suaviza(p);
+  Marcador(p, QPointF(celda.ancho / 2.0, celda.alto / 2.0), jugador);
+  return imagen;
+}
+
+QImage DibujaCaraTriste() {
+  const Celda celda = celdas::kCaraTriste;
+  QImage imagen = NuevaImagenTransparente(celda.ancho, celda.alto);
+  QPainter p(&imagen);
+  Suaviza(p);
+  CaraTriste(p, QPointF(celda.ancho / 2.0, celda.alto / 2.0));
+  return imagen;
+}
+
 QImage DibujaHojaSprites() {
   QImage hoja = NuevaImagen(celdas::kAnchoHoja, celdas::kAltoHoja, kGrisVentana);
   {
@@ -637,8 +652,12 @@ QImage DibujaHojaSprites() {
     Suaviza(p);
     LuzCasilla(p, true);
     LuzCasilla(p, false);
-    for (int jugador = 1; jugador <= 4; ++jugador) Marcador(p, jugador);
-    CaraTriste(p);
+    // The pictures also laid over cards: drawn on their own, then on the green.
+    for (int jugador = 1; jugador <= 4; ++jugador) {
+      const Celda marcador = celdas::kMarcadores.cara(jugador);
+      PonSobreVerde(p, QPoint(marcador.x, marcador.y), DibujaMarcador(jugador));
+    }
+    PonSobreVerde(p, QPoint(celdas::kCaraTriste.x, celdas::kCaraTriste.y), DibujaCaraTriste());
     p.setRenderHint(QPainter::Antialiasing, false);
     BotonContinuar(p, false);
     BotonContinuar(p, true);

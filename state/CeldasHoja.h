@@ -1,7 +1,9 @@
-// Where each face lies in the sprite sheet (BmpVario), the picture the
-// windows cut their buttons and widget drawings from. The generator draws every
-// face at these places and the windows cut it from them, so neither can move
-// a face without the other.
+// Where each face lies in the pictures the windows cut their faces from: the
+// sprite sheet (BmpVario) of buttons and widget drawings, the won-tricks pile
+// in the backs strip (CarPerfi) and the masks (Mascaras) of the pictures laid
+// over whatever lies on the table. The generator draws every face at these
+// places and the windows cut it from them, so neither can move a face
+// without the other.
 #pragma once
 
 namespace celdas {
@@ -27,6 +29,13 @@ struct Serie {
   int pasoY;
   int cuantas;
 };
+
+// A cell of a picture `altoOrigen` rows tall once the picture is turned a
+// quarter clockwise, as the program turns the backs strip: its pixel (x, y)
+// goes to (altoOrigen - 1 - y, x).
+constexpr Celda Girada(Celda c, int altoOrigen) {
+  return {altoOrigen - c.y - c.alto, c.x, c.alto, c.ancho};
+}
 
 // ---------------------------------------------------------------- the sprite sheet
 constexpr int kAnchoHoja = 459;
@@ -84,6 +93,25 @@ constexpr Celda Flecha(Rumbo rumbo, bool pulsada) {
   return (pulsada ? kFlechasPulsadas : kFlechas).cara(static_cast<int>(rumbo) + 1);
 }
 
+// ---------------------------------------------------------------- the backs strip
+constexpr int kAltoPerfiles = 141;
+// The won-tricks pile on the table's green, upright; and lying, in the strip
+// turned a quarter clockwise.
+constexpr Celda kBazas{303, 0, 76, 107};
+constexpr Celda kBazasTumbadas = Girada(kBazas, kAltoPerfiles);
+
+// ---------------------------------------------------------------- the masks
+// How much of what lies below each picture drawn on the table's green
+// covers: black where it covers all, white where it leaves the green, greys
+// between (the chip's outline is the same kind of mask, in two levels).
+constexpr int kAnchoMascaras = 184;
+constexpr int kAltoMascaras = 140;
+constexpr Serie kMascaraMarcadores{{0, 0, 32, 32}, 32, 0, 4};  // seat markers 1..4
+constexpr Celda kMascaraCaraTriste{129, 0, 32, 32};            // the sad face
+constexpr Celda kMascaraBazas{0, 33, 76, 107};                 // the pile, upright
+// The pile lying: the upright mask turned as the backs strip is.
+constexpr Celda kMascaraBazasTumbadas{77, 33, 107, 76};
+
 // ---------------------------------------------------------------- the whole list
 // Every cell of a picture by name, a row of faces as one entry. `dentroDe`
 // names the cell an entry lies inside: the only places where two overlap.
@@ -129,6 +157,13 @@ constexpr Entrada kEntradasHoja[] = {
     {"continuar pulsado", kContinuarPulsado},
     {"flechas", kFlechas},
     {"flechas pulsadas", kFlechasPulsadas},
+};
+
+constexpr Entrada kEntradasMascaras[] = {
+    {"marcadores", kMascaraMarcadores},
+    {"cara triste", kMascaraCaraTriste},
+    {"bazas", kMascaraBazas},
+    {"bazas tumbadas", kMascaraBazasTumbadas},
 };
 
 }  // namespace celdas

@@ -55,15 +55,11 @@ struct Tamano {
 
 TEST(RecursosImagenes, CadaImagenTieneSuTamano) {
   const Tamano tamanos[] = {
-      {"BmpVario", 459, 222},
-      {"FichasApu", 198, 33},
-      {"Comodin", 101, 141},
-      {"CarPerfi", 404, 141},
-      {"NumerosCristal", 100, 17},
-      {"Careta", 500, 365},
-      {"Si", 55, 55},
-      {"No", 55, 55},
-      {"DireInve", 123, 246},
+      {"BmpVario", 459, 222}, {"Mascaras", celdas::kAnchoMascaras, celdas::kAltoMascaras},
+      {"FichasApu", 198, 33}, {"Comodin", 101, 141},
+      {"CarPerfi", 404, 141}, {"NumerosCristal", 100, 17},
+      {"Careta", 500, 365},   {"Si", 55, 55},
+      {"No", 55, 55},         {"DireInve", 123, 246},
       {"Carpeta", 51, 42},
   };
   for (const Tamano& t : tamanos) {
@@ -404,6 +400,67 @@ TEST(RecursosImagenes, LaHojaTieneCadaCeldaEnSuSitioSinSolaparse) {
   CompruebaLista(hoja, celdas::kEntradasHoja);
 }
 
+TEST(RecursosImagenes, LasMascarasTienenCadaCeldaEnSuSitioSinSolaparse) {
+  CompruebaLista(Recurso("Mascaras"), celdas::kEntradasMascaras);
+}
+
+// Each picture drawn on the green and its mask agree: where the mask leaves
+// all that lies below, the picture is the bare green; where the picture is
+// the bare green, the mask leaves (nearly) all. The lying pile's mask is
+// read turned back.
+TEST(RecursosImagenes, CadaMascaraCubreLoQueSuImagenDibujaSobreElVerde) {
+  const Superficie hoja = Recurso("BmpVario");
+  const Superficie mascaras = Recurso("Mascaras");
+  struct Par {
+    std::string nombre;
+    const Superficie* imagen;
+    Celda celda;
+    Celda mascara;
+    bool girada;
+  };
+  std::vector<Par> pares;
+  for (int p = 1; p <= 4; ++p) {
+    pares.push_back({"marcador " + std::to_string(p), &hoja, celdas::kMarcadores.cara(p),
+                     celdas::kMascaraMarcadores.cara(p), false});
+  }
+  pares.push_back({"cara triste", &hoja, celdas::kCaraTriste, celdas::kMascaraCaraTriste, false});
+  pares.push_back({"bazas", &Perfiles(), celdas::kBazas, celdas::kMascaraBazas, false});
+  pares.push_back(
+      {"bazas tumbadas", &Perfiles(), celdas::kBazas, celdas::kMascaraBazasTumbadas, true});
+  for (const Par& par : pares) {
+    SCOPED_TRACE(par.nombre);
+    int cubiertos = 0, libres = 0, medios = 0;
+    for (int y = 0; y < par.celda.alto; ++y) {
+      for (int x = 0; x < par.celda.ancho; ++x) {
+        const Color p = par.imagen->pixel(par.celda.x + x, par.celda.y + y);
+        // Turned a quarter clockwise, (x, y) of the upright pile is
+        // (alto - 1 - y, x) of the lying one.
+        const Color m =
+            par.girada ? mascaras.pixel(par.mascara.x + par.celda.alto - 1 - y, par.mascara.y + x)
+                       : mascaras.pixel(par.mascara.x + x, par.mascara.y + y);
+        ASSERT_EQ(plataforma::Rojo(m), plataforma::Verde(m)) << x << "," << y;
+        ASSERT_EQ(plataforma::Azul(m), plataforma::Verde(m)) << x << "," << y;
+        const int gris = plataforma::Verde(m);
+        if (gris == 255) {
+          ++libres;
+          EXPECT_EQ(p, kVerde) << x << "," << y;
+        } else if (gris == 0) {
+          ++cubiertos;
+        } else {
+          ++medios;
+        }
+        if (p == kVerde) {
+          EXPECT_GE(gris, 250) << x << "," << y;
+        }
+      }
+    }
+    // Round shapes: most pixels covered, a corner left, an antialiased rim.
+    EXPECT_GT(cubiertos, par.celda.ancho * par.celda.alto / 2);
+    EXPECT_GT(libres, 8);
+    EXPECT_GT(medios, 20);
+  }
+}
+
 bool MismoBloque(const Superficie& s, const Celda& a, const Celda& b) {
   for (int y = 0; y < a.alto; ++y) {
     for (int x = 0; x < a.ancho; ++x) {
@@ -463,7 +520,7 @@ TEST(RecursosImagenes, CadaFlechaDeSerieApuntaAdondeDiceYEsUnaCaraEntera) {
 
 TEST(RecursosImagenes, LosSpritesDeLaMesaLlevanElVerdeDeLaMesa) {
   const Superficie hoja = Recurso("BmpVario");
-  // Markers and the sad face are copied onto the table as they are.
+  // Markers and the sad face are drawn on the table's green, left in their corners.
   for (int p = 1; p <= 4; ++p) {
     const Celda c = celdas::kMarcadores.cara(p);
     EXPECT_EQ(hoja.pixel(c.x, c.y), kVerde) << p;
@@ -479,8 +536,8 @@ TEST(RecursosImagenes, LosSpritesDeLaMesaLlevanElVerdeDeLaMesa) {
   EXPECT_GT(m.verde, m.rojo + 50);
   EXPECT_GT(m.verde, m.azul + 50);
   // The won-tricks pile is cut from the table-green cell of the backs strip.
-  EXPECT_EQ(Perfiles().pixel(303 + 100, 140), kVerde);
-  EXPECT_EQ(Perfiles().pixel(303 + 80, 2), kVerde);
+  EXPECT_EQ(Perfiles().pixel(celdas::kBazas.x + 100, 140), kVerde);
+  EXPECT_EQ(Perfiles().pixel(celdas::kBazas.x + 80, 2), kVerde);
 }
 
 }  // namespace
