@@ -99,10 +99,6 @@ class Superficie {
   // Copies the w x h block at (sx, sy) of `origen` to (x, y), clipped to both.
   void copia(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
              Operacion op = Operacion::Copia);
-  // The same copy leaving out the source's pixels of colour `fondo`: a
-  // picture drawn on a plain background goes over others by its outline.
-  void copiaSinFondo(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
-                     Color fondo);
   // Copies the sw x sh block at (sx, sy) of `origen` onto the dw x dh block at
   // (x, y), nearest pixel. A negative extent mirrors that axis: the block then
   // runs from x towards smaller x (x, x - 1, ..., x + dw + 1).

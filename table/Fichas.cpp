@@ -26,9 +26,6 @@ constexpr Color kMarcoClaro = RGB(0, 192, 0);
 constexpr Color kTintaImporte = RGB(223, 223, 255);
 
 constexpr celdas::Celda kCaraTriste = celdas::kCaraTriste;
-// Pieces of the small back from which the won-tricks pile is cut.
-constexpr int kLargoBazas = 107;
-constexpr int kAnchoBazas = 76;
 
 const plataforma::Fuente& FuenteImporte() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 9, false};
@@ -224,11 +221,15 @@ void DibujaCaraTriste(int Jugador) {
   const int y = YFichas[Jugador + 10][1];
   Contenido cara;
   cara.texto = kTextoCaraTriste;
-  // Only the face covers what lies under it, not the green of its square.
+  // Only the face covers what lies under it, by its mask: nothing of the
+  // green it was drawn on, not even at its edge.
   CambiaPieza({Sitio::Apuesta, Jugador}, {x, y, kCaraTriste.ancho - 1, kCaraTriste.alto - 1}, cara,
               [=](plataforma::Superficie& s, int ox, int oy) {
-                s.copiaSinFondo(x - ox, y - oy, kCaraTriste.ancho, kCaraTriste.alto,
-                                mesa().Pic_BmpVario, kCaraTriste.x, kCaraTriste.y, kVerdeMesa);
+                const Mesa& m = mesa();
+                s.copiaConMascara(x - ox, y - oy, kCaraTriste.ancho, kCaraTriste.alto,
+                                  m.Pic_BmpVario, kCaraTriste.x, kCaraTriste.y, m.Pic_Mascaras,
+                                  celdas::kMascaraCaraTriste.x, celdas::kMascaraCaraTriste.y,
+                                  kVerdeMesa);
               });
 }
 
@@ -364,17 +365,17 @@ void MuestraTantos(int Jugador) {
   }
 
   // 4. The won tricks, a small back turned like the seat's cards; only the
-  // backs cover what lies under them.
+  // backs and their shadow cover what lies under them, by their mask.
   if (EsJuegoDeBazas()) {
     const bool derecha = Orientacion[Jugador] == 1 || Orientacion[Jugador] == 3;
-    const int ancho = derecha ? kAnchoBazas : kLargoBazas;
-    const int alto = derecha ? kLargoBazas : kAnchoBazas;
-    PonPieza({Sitio::BazasGanadas, Jugador}, {px, py, ancho - 1, alto - 1}, {},
+    const celdas::Celda bazas = derecha ? celdas::kBazas : celdas::kBazasTumbadas;
+    const celdas::Celda mascara = derecha ? celdas::kMascaraBazas : celdas::kMascaraBazasTumbadas;
+    PonPieza({Sitio::BazasGanadas, Jugador}, {px, py, bazas.ancho - 1, bazas.alto - 1}, {},
              [=](plataforma::Superficie& s, int ox, int oy) {
                const Mesa& mesaBazas = mesa();
-               s.copiaSinFondo(px - ox, py - oy, ancho, alto,
-                               mesaBazas.Pic_CarPerfi[derecha ? 1 : 2], derecha ? 303 : 34,
-                               derecha ? 0 : 303, kVerdeMesa);
+               s.copiaConMascara(px - ox, py - oy, bazas.ancho, bazas.alto,
+                                 mesaBazas.Pic_CarPerfi[derecha ? 1 : 2], bazas.x, bazas.y,
+                                 mesaBazas.Pic_Mascaras, mascara.x, mascara.y, kVerdeMesa);
              });
   }
 

@@ -193,13 +193,16 @@ void ParpadeaIndicador(int Jugador) {
     x2 = PosX;
     y2 = PosY;
   }
-  // Only the medallion covers what lies under it.
+  // Only the medallion covers what lies under it, by its mask.
   const auto pon = [](int p, int x, int y) {
     const celdas::Celda marcador = celdas::kMarcadores.cara(p);
+    const celdas::Celda mascara = celdas::kMascaraMarcadores.cara(p);
     PonPieza({Sitio::Indicador, p}, {x, y, marcador.ancho - 1, marcador.alto - 1}, {},
              [=](plataforma::Superficie& s, int ox, int oy) {
-               s.copiaSinFondo(x - ox, y - oy, marcador.ancho, marcador.alto, mesa().Pic_BmpVario,
-                               marcador.x, marcador.y, kVerdeMesa);
+               const Mesa& laMesa = mesa();
+               s.copiaConMascara(x - ox, y - oy, marcador.ancho, marcador.alto, laMesa.Pic_BmpVario,
+                                 marcador.x, marcador.y, laMesa.Pic_Mascaras, mascara.x, mascara.y,
+                                 kVerdeMesa);
              });
   };
   for (int vez = 1; vez <= 4; ++vez) {

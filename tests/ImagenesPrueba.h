@@ -118,6 +118,17 @@ inline void PintaSobreVerde(Superficie& s, int x0, int y0, int ancho, int alto, 
   }
 }
 
+// The mask of such a picture in its cell: nothing covered in the green
+// corners, all of it elsewhere.
+inline void PintaMascara(Superficie& s, celdas::Celda c) {
+  for (int y = 0; y < c.alto; ++y) {
+    for (int x = 0; x < c.ancho; ++x) {
+      s.ponPixel(c.x + x, c.y + y,
+                 EsquinaVerde(x, y, c.ancho, c.alto) ? plataforma::kBlanco : plataforma::kNegro);
+    }
+  }
+}
+
 struct Imagenes {
   Superficie perfil;
   Superficie francesa;
@@ -126,6 +137,7 @@ struct Imagenes {
   Superficie fichas;
   Superficie cifras;
   Superficie hoja;
+  Superficie mascaras;
 };
 
 inline const Imagenes& ImagenesPrueba() {
@@ -139,8 +151,10 @@ inline const Imagenes& ImagenesPrueba() {
         im.perfil.ponPixel(x, y, fuera ? plataforma::kBlanco : plataforma::kNegro);
         im.perfil.ponPixel(101 + x, y, fuera ? plataforma::kNegro : kDorsoFrances);
         im.perfil.ponPixel(202 + x, y, fuera ? plataforma::kNegro : kDorsoEspanol);
-        const bool bazas = x < 76 && y < 107 && !EsquinaVerde(x, y, 76, 107);
-        im.perfil.ponPixel(303 + x, y, bazas ? kDorsoBazas : kVerdeMesa);
+        const celdas::Celda pila = celdas::kBazas;
+        const bool bazas =
+            x < pila.ancho && y < pila.alto && !EsquinaVerde(x, y, pila.ancho, pila.alto);
+        im.perfil.ponPixel(pila.x + x, pila.y + y, bazas ? kDorsoBazas : kVerdeMesa);
       }
     }
     // Both decks, every cell painted, and the joker.
@@ -194,6 +208,12 @@ inline const Imagenes& ImagenesPrueba() {
     pinta(celdas::kManoHorizontalPulsada, kFondoBotonManoPulsado);
     pinta(celdas::kManoVertical, kFondoBotonMano);
     pinta(celdas::kManoVerticalPulsada, kFondoBotonManoPulsado);
+    // The masks of the pictures laid over others.
+    im.mascaras = Lienzo(celdas::kAnchoMascaras, celdas::kAltoMascaras, plataforma::kBlanco);
+    for (int p = 1; p <= 4; ++p) PintaMascara(im.mascaras, celdas::kMascaraMarcadores.cara(p));
+    PintaMascara(im.mascaras, celdas::kMascaraCaraTriste);
+    PintaMascara(im.mascaras, celdas::kMascaraBazas);
+    PintaMascara(im.mascaras, celdas::kMascaraBazasTumbadas);
     return im;
   }();
   return imagenes;
@@ -208,6 +228,7 @@ inline void PonImagenes() {
   m.Pic_FichasApu[1] = im.fichas;
   m.Pic_NumerosCristal = im.cifras;
   m.Pic_BmpVario = im.hoja;
+  m.Pic_Mascaras = im.mascaras;
   struct Giradas {
     bool hechas = false;
     Tabla<Superficie, 5> baraja;

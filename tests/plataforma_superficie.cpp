@@ -80,20 +80,6 @@ TEST(Superficie, CopiaRecortadaEnLosBordes) {
   EXPECT_EQ(destino.pixel(1, 0), plataforma::kBlanco);  // untouched from before
 }
 
-TEST(Superficie, CopiaSinFondoDejaVerLoQueHayDebajo) {
-  // A 3 x 3 picture on green: only its other pixels land, clipped as any copy.
-  const Color verde = RGB(0, 128, 0);
-  Superficie imagen(3, 3, verde);
-  imagen.ponPixel(1, 1, RGB(9, 9, 9));
-  imagen.ponPixel(2, 2, RGB(0, 128, 1));  // next to the green, not it
-  Superficie destino(4, 4, plataforma::kBlanco);
-  destino.copiaSinFondo(-1, -1, 3, 3, imagen, 0, 0, verde);
-  EXPECT_EQ(destino.pixel(0, 0), RGB(9, 9, 9));
-  EXPECT_EQ(destino.pixel(1, 1), RGB(0, 128, 1));
-  EXPECT_EQ(destino.pixel(1, 0), plataforma::kBlanco);
-  EXPECT_EQ(destino.pixel(2, 2), plataforma::kBlanco);
-}
-
 TEST(Superficie, CopiaConMascaraPoneLaImagenPorSuCoberturaSinElFondoEnLosBordes) {
   // A 3 x 1 picture drawn on green: a pixel it covers fully, an edge pixel
   // it covers by half (its red drawn half over the green) and one it leaves
