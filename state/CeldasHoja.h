@@ -101,9 +101,9 @@ constexpr Celda kBazas{303, 0, 76, 107};
 constexpr Celda kBazasTumbadas = Girada(kBazas, kAltoPerfiles);
 
 // ---------------------------------------------------------------- the masks
-// How much of what lies below each picture drawn on the table's green
-// covers: black where it covers all, white where it leaves the green, greys
-// between (the chip's outline is the same kind of mask, in two levels).
+// How much of what lies below it each picture drawn on the table's green
+// covers: black where it covers all, white where it leaves all (its green),
+// greys between; the chip's outline is the same kind of mask, in two levels.
 constexpr int kAnchoMascaras = 184;
 constexpr int kAltoMascaras = 140;
 constexpr Serie kMascaraMarcadores{{0, 0, 32, 32}, 32, 0, 4};  // seat markers 1..4
