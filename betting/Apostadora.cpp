@@ -6,6 +6,7 @@
 #include "betting/Apuestas.h"
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
+#include "state/CeldasHoja.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/Jugada.h"
@@ -32,11 +33,6 @@ constexpr Color kGrisRotulo = RGB(224, 224, 224);
 constexpr Color kFondoApostadora = RGB(0, 88, 0);
 constexpr Color kMarcoClaro = RGB(0, 160, 0);
 constexpr Color kMarcoOscuro = RGB(0, 48, 0);
-
-// Faces of a bet-panel button in the sprite sheet.
-constexpr int kCaraBotonX = 211;
-constexpr int kCaraBotonY = 104;
-constexpr int kCaraPulsadaY = 129;
 
 constexpr int kCajaImporteAncho = 53;
 constexpr int kCajaImporteAlto = 21;
@@ -66,6 +62,8 @@ bool EsPoker() {
 void CajaImporte(plataforma::Control& caja, int x, long long importe) {
   caja.mueve(x, 36, kCajaImporteAncho, kCajaImporteAlto);
   plataforma::Superficie& s = caja.superficie();
+  // One less than the box on purpose: the background takes Ancho + 1 columns,
+  // so 52 fills the 53 of the box and no more.
   DibujaFondoContador(s, 0, 0, kCajaImporteAncho - 1, kCajaImporteAlto);
   EscribeNumeroCristal(s, importe);
   caja.muestra();
@@ -209,8 +207,9 @@ void DibujaBotonApostadora(plataforma::Control& Destino, int Indice, int Estado)
     Destino.redimensiona(kAnchoBotonApuesta, kAltoBotonApuesta);
   }
   plataforma::Superficie& s = Destino.superficie();
-  s.copia(0, 0, kAnchoBotonApuesta, kAltoBotonApuesta, mesa().Pic_BmpVario, kCaraBotonX,
-          Estado == 2 ? kCaraPulsadaY : kCaraBotonY);
+  // A bet-panel button wears the face of a hand button of the top and bottom seats.
+  const celdas::Celda cara = Estado == 2 ? celdas::kManoHorizontalPulsada : celdas::kManoHorizontal;
+  s.copia(0, 0, kAnchoBotonApuesta, kAltoBotonApuesta, mesa().Pic_BmpVario, cara.x, cara.y);
   const std::string& texto = TextoBotonApuesta[std::clamp(Indice, 1, 4)];
   const int x = Redondea(
       (kAnchoBotonApuesta - plataforma::Superficie::anchoTexto(texto, FuenteBoton())) / 2.0);

@@ -397,17 +397,6 @@ void Superficie::copia(int x, int y, int w, int h, const Superficie& origen, int
              });
 }
 
-void Superficie::copiaSinFondo(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
-                               Color fondo) {
-  const std::uint32_t transparente = APixel(fondo);
-  copiaFilas(x, y, w, h, origen, sx, sy,
-             [transparente](std::uint32_t* destino, const std::uint32_t* fuente, int ancho) {
-               for (int k = 0; k < ancho; ++k) {
-                 if ((fuente[k] | kOpaco) != transparente) destino[k] = fuente[k] | kOpaco;
-               }
-             });
-}
-
 void Superficie::copiaFilas(
     int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
     const std::function<void(std::uint32_t*, const std::uint32_t*, int)>& combina) {

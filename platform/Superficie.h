@@ -99,10 +99,6 @@ class Superficie {
   // Copies the w x h block at (sx, sy) of `origen` to (x, y), clipped to both.
   void copia(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
              Operacion op = Operacion::Copia);
-  // The same copy leaving out the source's pixels of colour `fondo`: a
-  // picture drawn on a plain background goes over others by its outline.
-  void copiaSinFondo(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
-                     Color fondo);
   // Copies the sw x sh block at (sx, sy) of `origen` onto the dw x dh block at
   // (x, y), nearest pixel. A negative extent mirrors that axis: the block then
   // runs from x towards smaller x (x, x - 1, ..., x + dw + 1).
@@ -110,6 +106,18 @@ class Superficie {
                      int sh, Operacion op = Operacion::Copia);
   // A copy of the whole surface turned over.
   Superficie volteada(Volteo volteo) const;
+
+  // --- pictures laid by their coverage -------------------------------------
+  // Lays the w x h block at (sx, sy) of `origen`, a picture drawn on plain
+  // `fondo`, over what lies at (x, y) by the coverage of its mask: the block
+  // at (mx, my) of `mascara`, grey from black (the picture covers fully) to
+  // white (it leaves what lies below). Each channel becomes
+  // P + (D - fondo) * grey / 255, rounded and kept to 0..255, where P is the
+  // picture's pixel and D the one below: over `fondo` the picture exactly as
+  // drawn, over anything else its edges and shadows without `fondo` in them.
+  // Clipped to all three surfaces.
+  void copiaConMascara(int x, int y, int w, int h, const Superficie& origen, int sx, int sy,
+                       const Superficie& mascara, int mx, int my, Color fondo);
 
   // --- drawing ------------------------------------------------------------
   void rellena(Color color);

@@ -2,6 +2,7 @@
 
 #include "platform/Ayuda.h"
 #include "reports/EstadoInforme.h"
+#include "state/CeldasHoja.h"
 #include "state/Estado.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
@@ -87,8 +88,11 @@ void Estadis::DibujaFondo(int altoVentana, int altoTexto) {
   Pic_BotAyuda.mueve(25, h - 58, kLadoBoton, kLadoBoton);
   Pic_BotSalir.mueve(w - 70, h - 58, kLadoBoton, kLadoBoton);
   if (MesaCreada()) {
-    Pic_BotAyuda.superficie().copia(0, 0, kLadoBoton, kLadoBoton, mesa().Pic_BmpVario, 409, 0);
-    Pic_BotSalir.superficie().copia(0, 0, kLadoBoton, kLadoBoton, mesa().Pic_BmpVario, 102, 51);
+    const plataforma::Superficie& hoja = mesa().Pic_BmpVario;
+    Pic_BotAyuda.superficie().copia(0, 0, kLadoBoton, kLadoBoton, hoja, celdas::kAyuda.x,
+                                    celdas::kAyuda.y);
+    Pic_BotSalir.superficie().copia(0, 0, kLadoBoton, kLadoBoton, hoja, celdas::kSalir.x,
+                                    celdas::kSalir.y);
   }
   PonCursor(Pic_BotAyuda, "ManoIndice");
   PonCursor(Pic_BotSalir, "ManoIndice");

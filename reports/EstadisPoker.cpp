@@ -13,6 +13,7 @@
 #include "reports/EstadoInforme.h"
 #include "reports/PaginaEstadis.h"
 #include "state/Baraja.h"
+#include "state/CeldasHoja.h"
 #include "state/Estado.h"
 #include "table/Mesa.h"
 
@@ -104,7 +105,9 @@ void EstadisPoker(PaginaEstadis& p) {
       fila += ' ';
       const int palo = CartasOrdenadas[I(k)][1];
       if (MesaCreada() && palo >= 1 && palo <= 5) {
-        p.Superficie().copia(119 + 28 * k, y + 4, 7, 7, mesa().Pic_BmpVario, 204 + 7 * palo, 96);
+        const celdas::Celda icono = celdas::kPalos.cara(palo);
+        p.Superficie().copia(119 + 28 * k, y + 4, icono.ancho, icono.alto, mesa().Pic_BmpVario,
+                             icono.x, icono.y);
       }
     }
     p.Imprime(124, y, fila, c::kAzul);

@@ -7,6 +7,7 @@
 #include "platform/Texto.h"
 #include "reports/Hoja.h"
 #include "reports/Marcador.h"
+#include "state/CeldasHoja.h"
 #include "state/Estado.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
@@ -243,8 +244,11 @@ Historic::Historic()
   Pic_BotHisTt.mueve(216, 375, kLadoBoton, kLadoBoton);
   Pic_BotSalir.mueve(397, 382, kLadoBoton, kLadoBoton);
   if (MesaCreada()) {
-    Pic_BotHisTt.superficie().copia(0, 0, kLadoBoton, kLadoBoton, mesa().Pic_BmpVario, 51, 51);
-    Pic_BotSalir.superficie().copia(0, 0, kLadoBoton, kLadoBoton, mesa().Pic_BmpVario, 102, 51);
+    const plataforma::Superficie& hoja = mesa().Pic_BmpVario;
+    Pic_BotHisTt.superficie().copia(0, 0, kLadoBoton, kLadoBoton, hoja, celdas::kResumenes.x,
+                                    celdas::kResumenes.y);
+    Pic_BotSalir.superficie().copia(0, 0, kLadoBoton, kLadoBoton, hoja, celdas::kSalir.x,
+                                    celdas::kSalir.y);
   }
   Pic_BotHisTt.ponAyuda("Resúmenes del Histórico de partidas");
   Pic_BotSalir.ponAyuda("Salir del Histórico de partidas");

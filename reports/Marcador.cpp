@@ -5,6 +5,7 @@
 #include "platform/Ayuda.h"
 #include "reports/EstadoInforme.h"
 #include "reports/Paginas.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "table/Botonera.h"
@@ -19,13 +20,10 @@ constexpr int kAnchoTwips = 11645;  // the window's size in twips: 776 x 461 pix
 constexpr int kAltoTwips = 6915;
 
 // The paging strip and its buttons on the sprite sheet.
-constexpr int kTiraX = 294;
-constexpr int kTiraY = 51;
-constexpr int kAnchoTira = 113;
-constexpr int kAltoTira = 26;
-constexpr int kLadoCara = 24;
-constexpr int kCaraNormalY = 52;
-constexpr int kCaraPulsadaY = 78;
+constexpr celdas::Celda kTira = celdas::kTiraPaginas;
+constexpr int kAnchoTira = kTira.ancho;
+constexpr int kAltoTira = kTira.alto;
+constexpr int kLadoCara = celdas::kPaginas.primera.ancho;
 constexpr int kLadoBotonMarcador = 50;
 
 constexpr int kPunteroOrdinario = 0;
@@ -40,7 +38,7 @@ const char* const kAyudasTira[] = {"", "Ir al principio ", "Retroceder una pági
 
 // Left edge of strip button b on the strip.
 int IzquierdaBoton(int b) {
-  return 1 + 29 * (b - 1);
+  return celdas::kPaginas.cara(b).x - kTira.x;
 }
 
 std::function<void()>& VentanaHistorico() {
@@ -156,7 +154,7 @@ void Marcador::ColocaBotones() {
   const int h = ventana.superficie().alto();
   // The strip sits 53 pixels left of the window's centre line.
   Pic_BotAdeAtr.mueve(w / 2 - 53, 405, kAnchoTira, kAltoTira);
-  CopiaDeHoja(Pic_BotAdeAtr, 0, 0, kAnchoTira, kAltoTira, kTiraX, kTiraY);
+  CopiaDeHoja(Pic_BotAdeAtr, 0, 0, kAnchoTira, kAltoTira, kTira.x, kTira.y);
   Pic_BotAdeAtr.alMover = [this](const plataforma::EventoRaton& e) {
     Pic_BotAdeAtr_MouseMove(e.x, e.y);
   };
@@ -168,18 +166,17 @@ void Marcador::ColocaBotones() {
     plataforma::Control& control;
     int x;
     int y;
-    int celdaX;
-    int celdaY;
+    celdas::Celda cara;
     const char* ayuda;
   };
   const Boton botones[] = {
-      {Pic_BotSalir, w - kLadoBotonMarcador - 19, 405, 102, 51, "Salir del Marcador"},
-      {Pic_BotAyuda, 25, h - 58, 409, 0, "Ayuda sobre el Marcador"},
-      {Pic_BotHistorico, 95, h - 58, 0, 51, "Histórico de partidas jugadas"},
+      {Pic_BotSalir, w - kLadoBotonMarcador - 19, 405, celdas::kSalir, "Salir del Marcador"},
+      {Pic_BotAyuda, 25, h - 58, celdas::kAyuda, "Ayuda sobre el Marcador"},
+      {Pic_BotHistorico, 95, h - 58, celdas::kHistorico, "Histórico de partidas jugadas"},
   };
   for (const Boton& b : botones) {
     b.control.mueve(b.x, b.y, kLadoBotonMarcador, kLadoBotonMarcador);
-    CopiaDeHoja(b.control, 0, 0, kLadoBotonMarcador, kLadoBotonMarcador, b.celdaX, b.celdaY);
+    CopiaDeHoja(b.control, 0, 0, kLadoBotonMarcador, kLadoBotonMarcador, b.cara.x, b.cara.y);
     b.control.ponAyuda(b.ayuda);
     PonCursor(b.control, "ManoIndice");
   }
@@ -257,11 +254,13 @@ void Marcador::Pic_BotAdeAtr_MouseDown(int x, int y) {
       marcador::BotonRaton;  // a press inside this one's feed changes marcador::BotonRaton
   if (b == 0 || !BotonTiraUsable(b)) return;
   const int x0 = IzquierdaBoton(b);
+  const int y0 = celdas::kPaginas.primera.y - kTira.y;
   // 2.
   TocaSonido(kSonidoAsincrono, SonidoPulsar);
   // 3. The strip as it is, with the button pressed.
-  CopiaDeHoja(Pic_BotAdeAtr, 0, 0, kAnchoTira, kAltoTira, kTiraX, kTiraY);
-  CopiaDeHoja(Pic_BotAdeAtr, x0, 1, kLadoCara, kLadoCara, kTiraX + x0, kCaraPulsadaY);
+  const celdas::Celda pulsada = celdas::kPaginasPulsadas.cara(b);
+  CopiaDeHoja(Pic_BotAdeAtr, 0, 0, kAnchoTira, kAltoTira, kTira.x, kTira.y);
+  CopiaDeHoja(Pic_BotAdeAtr, x0, y0, kLadoCara, kLadoCara, pulsada.x, pulsada.y);
   Pic_BotAdeAtr.refresca();
   // 4.
   switch (b) {
@@ -283,7 +282,8 @@ void Marcador::Pic_BotAdeAtr_MouseDown(int x, int y) {
   ImprimePagina(*this);
   if (cerrada_) return;
   // 6.
-  CopiaDeHoja(Pic_BotAdeAtr, x0, 1, kLadoCara, kLadoCara, kTiraX + x0, kCaraNormalY);
+  const celdas::Celda normal = celdas::kPaginas.cara(b);
+  CopiaDeHoja(Pic_BotAdeAtr, x0, y0, kLadoCara, kLadoCara, normal.x, normal.y);
   Pic_BotAdeAtr.refresca();
   // 7. Heard when the page is in place.
   TocaSonido(kSonidoSincrono, SonidoPulsar);

@@ -120,6 +120,11 @@ QImage NuevaImagenTransparente(int ancho, int alto) {
   return imagen;
 }
 
+void PonSobreVerde(QPainter& p, QPoint esquina, const QImage& imagen) {
+  p.fillRect(QRect(esquina, imagen.size()), kVerdeMesa);
+  p.drawImage(esquina, imagen);
+}
+
 void Suaviza(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);

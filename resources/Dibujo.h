@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -58,6 +59,9 @@ inline const QColor kCristal(170, 200, 160);
 // --- painting helpers --------------------------------------------------------
 QImage NuevaImagen(int ancho, int alto, QColor fondo);
 QImage NuevaImagenTransparente(int ancho, int alto);
+// A picture drawn on a transparent one, laid on the table's green with its
+// top-left corner at `esquina`: the green first, then the picture over it.
+void PonSobreVerde(QPainter& p, QPoint esquina, const QImage& imagen);
 // A painter with antialiasing switched on.
 void Suaviza(QPainter& p);
 // Liberation faces: "Sans", "Serif" or "Mono"; size in pixels.

@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
   GuardaImagen(comodin, "imagenes/Comodin.png", "PNG");
   GuardaImagen(perfiles, "imagenes/CarPerfi.png", "PNG");
   GuardaImagen(hoja, "imagenes/BmpVario.png", "PNG");
+  GuardaImagen(DibujaMascaras(), "imagenes/Mascaras.png", "PNG");
   GuardaImagen(fichas, "imagenes/FichasApu.png", "PNG");
   GuardaImagen(DibujaNumerosCristal(), "imagenes/NumerosCristal.png", "PNG");
   GuardaImagen(DibujaBotonSi(), "imagenes/Si.png", "PNG");

@@ -20,6 +20,17 @@ QImage DibujaPerfilesYReversos();
 // The sprite sheet of buttons and widgets.
 QImage DibujaHojaSprites();
 
+// The pictures laid over whatever lies on the table, each on a transparent
+// picture of its cell's size, so that its alpha is its coverage: a seat's
+// marker, the sad face and the backs strip's cell of the won-tricks pile
+// (101 x 141, the pile in its top-left corner). On the table's green they
+// are their cells of the sprite sheet and the backs strip.
+QImage DibujaMarcador(int jugador);
+QImage DibujaCaraTriste();
+QImage DibujaBazas();
+// The masks of those pictures, in the cells of the list.
+QImage DibujaMascaras();
+
 // Chips, crystal digits, dialog buttons, direction picture, binder rings,
 // window icon and splash picture.
 QImage DibujaFichas();

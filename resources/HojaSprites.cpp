@@ -1,47 +1,8 @@
-// The sprite sheet: every button face and widget piece that the windows copy
-// from one 459 x 222 picture.
-//
-// Cells (x, y, width x height), all drawn here:
-//
-//   main bar faces        (51 (i - 1), 0)  50 x 50, i = 1..8: chequered flag,
-//                         settings form, rule book, lifebuoy, score sheet,
-//                         information sign, exit arrow, bar chart
-//   help button           (408, 0) 51 x 50: a greyed information sign on the
-//                         grey of the windows; the face is 50 wide from x 409
-//                         and column 408 repeats column 409, so that a copy of
-//                         50 x 50 from x 408 or from x 409 shows it whole
-//   history button        (0, 51)    50 x 50
-//   summaries button      (51, 51)   50 x 50
-//   exit button           (102, 51)  50 x 50 (the exit arrow on grey)
-//   potentiometer scale   (153, 51)  121 x 23: numerals 0, 5, 10 over long
-//                         marks in the cell's columns 10, 60 and 110; the knob
-//                         body and its erasing are slices of it
-//   counter cap           (275, 51)  5 x 21, filler column (279, 51) 1 x 21
-//   paging strip          (294, 51)  113 x 26; its buttons' normal faces at
-//                         (295 + 29 (b - 1), 52), pressed faces at
-//                         (295 + 29 (b - 1), 78), 24 x 24, b = 1..4
-//   hand button, upright  (408, 51) released, (433, 51) pressed, 24 x 109
-//   spinner arrows        (153, 75)  15 x 19; pressed up (169, 75) and
-//                         pressed down (169, 85), 15 x 9
-//   selector button       (186, 75) released, (216, 75) pressed, 29 x 20
-//   check box             (246, 75) lit, (264, 75) dark, 17 x 17
-//   chip mask             (177, 95)  33 x 33, black disc on white
-//   suit icons            (204 + 7 s, 96) 7 x 7, s = 1..4 diamonds, hearts,
-//                         spades, clubs; 5 the joker
-//   seat markers          (32 (p - 1), 102) 32 x 32, p = 1..4
-//   sad face              (129, 102) 32 x 32
-//   hand button, lying    (211, 104) released, (211, 129) pressed, 109 x 24
-//   Continue button       (0, 135) released, (87, 135) pressed, 86 x 36 (green)
-//
-// Moved cell: the series arrows do not lie at (172, 0) and (196, 0), where
-// they would cover the main bar faces 4 and 5 and the settings widgets. They
-// lie at
-//
-//   series arrows         released (340, 104 + 24 k), pressed (364, 104 + 24 k),
-//                         24 x 24, k = 0 left, 1 right, 2 down, 3 up
-//
-// that is, the whole block moved by (+168, +104): an arrow face that would be
-// at (x, y) is at (x + 168, y + 104).
+// The sprite sheet: every button face and widget drawing that the windows copy
+// from one picture. Where each face lies is the list in state/CeldasHoja.h,
+// which the windows cut by; this file draws each face into its cell there.
+// The seat markers and the sad face, laid over cards too, are drawn on their
+// own first, so that their masks (Mascaras.cpp) come from the same drawing.
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QTransform>
@@ -50,17 +11,17 @@
 
 #include "resources/Dibujo.h"
 #include "resources/Generadores.h"
+#include "state/CeldasHoja.h"
 
 namespace recursos {
 
 namespace {
 
-constexpr int kAnchoHoja = 459;
-constexpr int kAltoHoja = 222;
+using celdas::Celda;
 
-// Where the series arrows lie in this sheet.
-constexpr int kFlechasX = 340;
-constexpr int kFlechasY = 104;
+QRect Rect(Celda c) {
+  return QRect(c.x, c.y, c.ancho, c.alto);
+}
 
 const QColor kBoton(120, 90, 175);  // the hand and bet-panel buttons
 
@@ -385,8 +346,10 @@ void Podio(QPainter& p) {
 
 // --- widgets -----------------------------------------------------------------------
 
-void Potenciometro(QPainter& p, int x0, int y0) {
-  p.fillRect(QRect(x0, y0, 121, 23), kGrisVentana);
+void Potenciometro(QPainter& p) {
+  const int x0 = celdas::kEscala.x;
+  const int y0 = celdas::kEscala.y;
+  p.fillRect(Rect(celdas::kEscala), kGrisVentana);
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   // The groove.
@@ -411,13 +374,14 @@ void Potenciometro(QPainter& p, int x0, int y0) {
     TextoCentrado(p, QPointF(x0 + 10.5 + 50 * i, y0 + 4), QString::number(5 * i));
 }
 
-void TapaContador(QImage& hoja, int x0, int y0) {
+void TapaContador(QImage& hoja) {
   // Column 0 the sunken frame's dark outer line, column 1 its inner shadow,
   // then the crystal; the last column (the filler) repeats to the right.
-  for (int y = 0; y < 21; ++y) {
-    for (int x = 0; x < 5; ++x) {
+  const Celda tapa = celdas::kTapaContador;
+  for (int y = 0; y < tapa.alto; ++y) {
+    for (int x = 0; x < tapa.ancho; ++x) {
       QColor c = kCristal;
-      if (y == 20) {
+      if (y == tapa.alto - 1) {
         c = Qt::white;
       } else if (x == 0) {
         c = kGrisOscuro;
@@ -426,7 +390,7 @@ void TapaContador(QImage& hoja, int x0, int y0) {
       } else if (x == 1 || y == 1) {
         c = QColor(64, 64, 64);
       }
-      hoja.setPixel(x0 + x, y0 + y, c.rgb());
+      hoja.setPixel(tapa.x + x, tapa.y + y, c.rgb());
     }
   }
 }
@@ -457,22 +421,23 @@ void IconoPaginacion(QPainter& p, QPointF c, Icono icono) {
 }
 
 void TiraPaginas(QPainter& p) {
-  const QRect tira(294, 51, 113, 26);
+  const QRect tira = Rect(celdas::kTiraPaginas);
   p.fillRect(tira, kGrisVentana);
   Bisel(p, tira, Qt::white, kGrisOscuro, 1);
   for (int b = 0; b < 4; ++b) {
-    const int x = 295 + 29 * b;
     for (int pulsado = 0; pulsado < 2; ++pulsado) {
-      const QRect cara(x, pulsado ? 78 : 52, 24, 24);
+      const QRect cara = Rect((pulsado ? celdas::kPaginasPulsadas : celdas::kPaginas).cara(b + 1));
       BotonGris(p, cara, pulsado == 1);
       Suaviza(p);
-      IconoPaginacion(p, QPointF(x + 12 + pulsado, cara.y() + 12 + pulsado), static_cast<Icono>(b));
+      IconoPaginacion(p, QPointF(cara.x() + 12 + pulsado, cara.y() + 12 + pulsado),
+                      static_cast<Icono>(b));
     }
   }
 }
 
-void LuzCasilla(QPainter& p, int x0, int y0, bool encendida) {
-  const QPointF c(x0 + 8.5, y0 + 8.5);
+void LuzCasilla(QPainter& p, bool encendida) {
+  const Celda casilla = encendida ? celdas::kLuzEncendida : celdas::kLuzApagada;
+  const QPointF c(casilla.x + 8.5, casilla.y + 8.5);
   p.setPen(QPen(kGrisOscuro, 1));
   p.setBrush(QColor(225, 225, 225));
   p.drawEllipse(c, 7.8, 7.8);
@@ -485,34 +450,40 @@ void LuzCasilla(QPainter& p, int x0, int y0, bool encendida) {
   p.drawEllipse(c, 5.8, 5.8);
 }
 
-void BotonSelector(QPainter& p, int x0, int y0, bool pulsado) {
-  const QRect r(x0, y0, 29, 20);
+void BotonSelector(QPainter& p, bool pulsado) {
+  const QRect r = Rect(pulsado ? celdas::kSelectorPulsado : celdas::kSelector);
   BotonGris(p, r, pulsado);
   Suaviza(p);
   const int d = pulsado ? 1 : 0;
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 110, 0));
-  p.drawPath(Triangulo(QPointF(x0 + 15.5 + d, y0 + 10 + d), 9, 0));
+  p.drawPath(Triangulo(QPointF(r.x() + 15.5 + d, r.y() + 10 + d), 9, 0));
 }
 
 void FlechasSpin(QPainter& p) {
   for (int pulsado = 0; pulsado < 2; ++pulsado) {
-    const int x = pulsado ? 169 : 153;
-    BotonGris(p, QRect(x, 75, 15, 9), pulsado == 1);
-    BotonGris(p, QRect(x, 85, 15, 9), pulsado == 1);
+    const Celda sube = pulsado ? celdas::kSpinSubePulsada : celdas::kSpinSube;
+    const Celda baja = pulsado ? celdas::kSpinBajaPulsada : celdas::kSpinBaja;
+    BotonGris(p, Rect(sube), pulsado == 1);
+    BotonGris(p, Rect(baja), pulsado == 1);
     const int d = pulsado;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    p.drawPath(Triangulo(QPointF(x + 7.5 + d, 79.7 + d), 6, -90));
-    p.drawPath(Triangulo(QPointF(x + 7.5 + d, 88.8 + d), 6, 90));
+    p.drawPath(Triangulo(QPointF(sube.x + 7.5 + d, sube.y + 4.7 + d), 6, -90));
+    p.drawPath(Triangulo(QPointF(baja.x + 7.5 + d, baja.y + 3.8 + d), 6, 90));
   }
-  p.fillRect(QRect(153, 84, 15, 1), kGrisVentana);
+  // The row between the two halves at rest.
+  const Celda spin = celdas::kSpin;
+  p.fillRect(QRect(spin.x, celdas::kSpinSube.y + celdas::kSpinSube.alto, spin.ancho, 1),
+             kGrisVentana);
 }
 
 void MascaraFicha(QImage& hoja) {
+  const Celda mascara = celdas::kMascaraFicha;
   for (int y = 0; y < kLadoFicha; ++y) {
     for (int x = 0; x < kLadoFicha; ++x) {
-      hoja.setPixel(177 + x, 95 + y, DentroFicha(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+      hoja.setPixel(mascara.x + x, mascara.y + y,
+                    DentroFicha(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     }
   }
 }
@@ -529,20 +500,19 @@ void IconosPalo(QImage& hoja) {
   const QRgb colores[5] = {qRgb(220, 0, 0), qRgb(220, 0, 0), qRgb(0, 0, 0), qRgb(0, 0, 0),
                            qRgb(120, 0, 170)};
   for (int s = 0; s < 5; ++s) {
+    const Celda icono = celdas::kPalos.cara(s + 1);
     for (int y = 0; y < 7; ++y) {
       for (int x = 0; x < 7; ++x) {
-        hoja.setPixel(211 + 7 * s + x, 96 + y,
+        hoja.setPixel(icono.x + x, icono.y + y,
                       dibujos[s][y][x] == '#' ? colores[s] : qRgb(255, 255, 255));
       }
     }
   }
 }
 
-// The marker of a seat: a gold medallion whose arrow points at the seat's
-// edge of the table (left, top, right, bottom).
-void Marcador(QPainter& p, int jugador) {
-  const QPointF c(32 * (jugador - 1) + 16, 118);
-  p.fillRect(QRectF(c.x() - 16, 102, 32, 32), kVerdeMesa);
+// The marker of a seat round the point c: a gold medallion whose arrow
+// points at the seat's edge of the table (left, top, right, bottom).
+void Marcador(QPainter& p, QPointF c, int jugador) {
   QRadialGradient oro(c - QPointF(4, 5), 16);
   oro.setColorAt(0, QColor(255, 245, 170));
   oro.setColorAt(0.7, QColor(235, 180, 40));
@@ -556,9 +526,8 @@ void Marcador(QPainter& p, int jugador) {
   p.drawPath(Triangulo(c, 17, rumbos[jugador - 1]));
 }
 
-void CaraTriste(QPainter& p) {
-  const QPointF c(145, 118);
-  p.fillRect(QRectF(129, 102, 32, 32), kVerdeMesa);
+// The sad face of a lost bet round the point c.
+void CaraTriste(QPainter& p, QPointF c) {
   QRadialGradient amarillo(c - QPointF(4, 5), 16);
   amarillo.setColorAt(0, QColor(255, 250, 150));
   amarillo.setColorAt(1, QColor(235, 190, 20));
@@ -581,44 +550,79 @@ void CaraTriste(QPainter& p) {
   p.drawPath(lagrima);
 }
 
-void BotonContinuar(QPainter& p, int x0, bool pulsado) {
-  const QRect r(x0, 135, 86, 36);
-  CaraBoton(p, r, QColor(20, 140, 40), pulsado);
+void BotonContinuar(QPainter& p, bool pulsado) {
+  CaraBoton(p, Rect(pulsado ? celdas::kContinuarPulsado : celdas::kContinuar), QColor(20, 140, 40),
+            pulsado);
 }
 
 void BotonesMano(QPainter& p) {
   for (int pulsado = 0; pulsado < 2; ++pulsado) {
-    CaraBoton(p, QRect(211, pulsado ? 129 : 104, 109, 24), kBoton, pulsado == 1);
-    CaraBoton(p, QRect(pulsado ? 433 : 408, 51, 24, 109), kBoton, pulsado == 1);
+    CaraBoton(p, Rect(pulsado ? celdas::kManoHorizontalPulsada : celdas::kManoHorizontal), kBoton,
+              pulsado == 1);
+    CaraBoton(p, Rect(pulsado ? celdas::kManoVerticalPulsada : celdas::kManoVertical), kBoton,
+              pulsado == 1);
   }
 }
 
+// The angle a series arrow's triangle is turned by (y downwards).
+double Grados(celdas::Rumbo rumbo) {
+  switch (rumbo) {
+    case celdas::Rumbo::Izquierda:
+      return 180;
+    case celdas::Rumbo::Derecha:
+      return 0;
+    case celdas::Rumbo::Abajo:
+      return 90;
+    case celdas::Rumbo::Arriba:
+      return -90;
+  }
+  return 0;
+}
+
 void FlechasSerie(QPainter& p) {
-  const double rumbos[4] = {180, 0, 90, -90};  // left, right, down, up
-  for (int k = 0; k < 4; ++k) {
+  for (const celdas::Rumbo rumbo : {celdas::Rumbo::Izquierda, celdas::Rumbo::Derecha,
+                                    celdas::Rumbo::Abajo, celdas::Rumbo::Arriba}) {
     for (int pulsado = 0; pulsado < 2; ++pulsado) {
-      const int x = kFlechasX + 24 * pulsado;
-      const int y = kFlechasY + 24 * k;
-      CaraBoton(p, QRect(x, y, 24, 24), kBoton, pulsado == 1);
+      const QRect cara = Rect(celdas::Flecha(rumbo, pulsado == 1));
+      CaraBoton(p, cara, kBoton, pulsado == 1);
       Suaviza(p);
       p.setPen(QPen(QColor(80, 69, 80), 1));
       p.setBrush(Qt::white);
-      p.drawPath(Triangulo(QPointF(x + 12 + pulsado, y + 12 + pulsado), 12, rumbos[k]));
+      p.drawPath(
+          Triangulo(QPointF(cara.x() + 12 + pulsado, cara.y() + 12 + pulsado), 12, Grados(rumbo)));
     }
   }
 }
 
 }  // namespace
 
+QImage DibujaMarcador(int jugador) {
+  const Celda celda = celdas::kMarcadores.cara(jugador);
+  QImage imagen = NuevaImagenTransparente(celda.ancho, celda.alto);
+  QPainter p(&imagen);
+  Suaviza(p);
+  Marcador(p, QPointF(celda.ancho / 2.0, celda.alto / 2.0), jugador);
+  return imagen;
+}
+
+QImage DibujaCaraTriste() {
+  const Celda celda = celdas::kCaraTriste;
+  QImage imagen = NuevaImagenTransparente(celda.ancho, celda.alto);
+  QPainter p(&imagen);
+  Suaviza(p);
+  CaraTriste(p, QPointF(celda.ancho / 2.0, celda.alto / 2.0));
+  return imagen;
+}
+
 QImage DibujaHojaSprites() {
-  QImage hoja = NuevaImagen(kAnchoHoja, kAltoHoja, kGrisVentana);
+  QImage hoja = NuevaImagen(celdas::kAnchoHoja, celdas::kAltoHoja, kGrisVentana);
   {
     QPainter p(&hoja);
     void (*const caras[8])(QPainter&) = {
         Bandera, Formulario, Libro, Salvavidas, Tanteo, [](QPainter& q) { Informacion(q, false); },
         Salida,  Barras};
     for (int i = 0; i < 8; ++i) {
-      const QRect r(51 * i, 0, 50, 50);
+      const QRect r = Rect(celdas::kCarasBarra.cara(i + 1));
       AzulejoBarra(p, r);
       p.save();
       p.translate(r.topLeft());
@@ -626,39 +630,44 @@ QImage DibujaHojaSprites() {
       caras[i](p);
       p.restore();
     }
-    const auto caraGris = [&p](QPoint esquina, void (*dibuja)(QPainter&)) {
-      AzulejoGris(p, QRect(esquina, QSize(50, 50)));
+    const auto caraGris = [&p](Celda celda, void (*dibuja)(QPainter&)) {
+      AzulejoGris(p, Rect(celda));
       p.save();
-      p.translate(esquina);
+      p.translate(celda.x, celda.y);
       Suaviza(p);
       dibuja(p);
       p.restore();
     };
-    caraGris(QPoint(409, 0), [](QPainter& q) { Informacion(q, true); });
-    caraGris(QPoint(0, 51), Archivador);
-    caraGris(QPoint(51, 51), Podio);
-    caraGris(QPoint(102, 51), Salida);
+    caraGris(celdas::kAyuda, [](QPainter& q) { Informacion(q, true); });
+    caraGris(celdas::kHistorico, Archivador);
+    caraGris(celdas::kResumenes, Podio);
+    caraGris(celdas::kSalir, Salida);
 
-    Potenciometro(p, 153, 51);
+    Potenciometro(p);
     TiraPaginas(p);
     p.setRenderHint(QPainter::Antialiasing, false);
     FlechasSpin(p);
-    BotonSelector(p, 186, 75, false);
-    BotonSelector(p, 216, 75, true);
+    BotonSelector(p, false);
+    BotonSelector(p, true);
     Suaviza(p);
-    LuzCasilla(p, 246, 75, true);
-    LuzCasilla(p, 264, 75, false);
-    for (int jugador = 1; jugador <= 4; ++jugador) Marcador(p, jugador);
-    CaraTriste(p);
+    LuzCasilla(p, true);
+    LuzCasilla(p, false);
+    // The pictures also laid over cards: drawn on their own, then on the green.
+    for (int jugador = 1; jugador <= 4; ++jugador) {
+      const Celda marcador = celdas::kMarcadores.cara(jugador);
+      PonSobreVerde(p, QPoint(marcador.x, marcador.y), DibujaMarcador(jugador));
+    }
+    PonSobreVerde(p, QPoint(celdas::kCaraTriste.x, celdas::kCaraTriste.y), DibujaCaraTriste());
     p.setRenderHint(QPainter::Antialiasing, false);
-    BotonContinuar(p, 0, false);
-    BotonContinuar(p, 87, true);
+    BotonContinuar(p, false);
+    BotonContinuar(p, true);
     BotonesMano(p);
     FlechasSerie(p);
   }
-  // Column 408 repeats the help face's first column.
-  for (int y = 0; y < 50; ++y) hoja.setPixel(408, y, hoja.pixel(409, y));
-  TapaContador(hoja, 275, 51);
+  const Celda repetida = celdas::kAyudaRepetida;
+  for (int y = 0; y < repetida.alto; ++y)
+    hoja.setPixel(repetida.x, repetida.y + y, hoja.pixel(celdas::kAyuda.x, celdas::kAyuda.y + y));
+  TapaContador(hoja);
   MascaraFicha(hoja);
   IconosPalo(hoja);
   return hoja;

@@ -8,6 +8,7 @@
 
 #include "resources/Dibujo.h"
 #include "resources/Generadores.h"
+#include "state/CeldasHoja.h"
 
 namespace recursos {
 
@@ -111,24 +112,8 @@ QImage DibujaPerfilesYReversos() {
     Suaviza(p);
     DibujaReverso(p, QRectF(kAnchoCarta, 0, kAnchoCarta, kAltoCarta), QColor(180, 20, 35));
     DibujaReverso(p, QRectF(2 * kAnchoCarta, 0, kAnchoCarta, kAltoCarta), QColor(25, 55, 160));
-    // The won-tricks pile, cut 76 x 107 from the cell's top-left corner: a few
-    // small backs stacked on the table's green.
-    p.fillRect(QRect(3 * kAnchoCarta, 0, kAnchoCarta, kAltoCarta), kVerdeMesa);
-    for (int i = 0; i < 3; ++i) {
-      const QRectF carta(3 * kAnchoCarta + 1 + 2 * (2 - i), 1 + 2 * i, 70, 98);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 0, 0, 70));
-      p.drawRoundedRect(carta.translated(1.5, 1.5), 4, 4);
-      QPainterPath forma;
-      forma.addRoundedRect(carta, 4, 4);
-      p.save();
-      p.setClipPath(forma);
-      DibujaReverso(p, carta, QColor(25, 55, 160));
-      p.restore();
-      p.setPen(QPen(QColor(50, 50, 50), 0.8));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(forma);
-    }
+    // The won-tricks pile on the table's green, cut from the cell's top-left corner.
+    PonSobreVerde(p, QPoint(celdas::kBazas.x, celdas::kBazas.y), DibujaBazas());
   }
   for (int y = 0; y < kAltoCarta; ++y) {
     for (int x = 0; x < kAnchoCarta; ++x) {
@@ -138,6 +123,30 @@ QImage DibujaPerfilesYReversos() {
   RecortaCarta(tira, kAnchoCarta, 0, QColor(70, 70, 70));
   RecortaCarta(tira, 2 * kAnchoCarta, 0, QColor(70, 70, 70));
   return tira;
+}
+
+QImage DibujaBazas() {
+  QImage celda = NuevaImagenTransparente(kAnchoCarta, kAltoCarta);
+  QPainter p(&celda);
+  Suaviza(p);
+  // A few small backs stacked, each with its shadow: a translucent dark, so
+  // that over a card it darkens the card.
+  for (int i = 0; i < 3; ++i) {
+    const QRectF carta(1 + 2 * (2 - i), 1 + 2 * i, 70, 98);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(carta.translated(1.5, 1.5), 4, 4);
+    QPainterPath forma;
+    forma.addRoundedRect(carta, 4, 4);
+    p.save();
+    p.setClipPath(forma);
+    DibujaReverso(p, carta, QColor(25, 55, 160));
+    p.restore();
+    p.setPen(QPen(QColor(50, 50, 50), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(forma);
+  }
+  return celda;
 }
 
 QImage DibujaComodin() {

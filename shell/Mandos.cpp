@@ -2,6 +2,7 @@
 
 #include "platform/Punteros.h"
 #include "platform/Texto.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Tablas.h"
 #include "table/Espera.h"
@@ -13,42 +14,20 @@ Tabla<std::string, 3> TextoBuleano;
 
 namespace {
 
-// Cells of the sprite sheet.
-constexpr int kBuleanoEncendidoX = 246;
-constexpr int kBuleanoApagadoX = 264;
-constexpr int kBuleanoY = 75;
-constexpr int kLadoBuleano = 17;
-constexpr int kBotonSelectorX = 186;
-constexpr int kBotonSelectorPulsadoX = 216;
-constexpr int kBotonSelectorY = 75;
-constexpr int kAnchoBotonSelector = 29;
-constexpr int kAltoBotonSelector = 20;
-constexpr int kEscalaX = 153;
-constexpr int kEscalaY = 51;
-constexpr int kAnchoEscala = 121;
-constexpr int kAltoEscala = 23;
-constexpr int kMandoY = 53;  // sheet row of the knob's slices
-constexpr int kAnchoMando = 13;
-constexpr int kAltoMando = 19;
-constexpr int kFlechasX = 153;
-constexpr int kFlechasPulsadasX = 169;
-constexpr int kFlechaArribaY = 75;
-constexpr int kFlechaAbajoY = 85;
-constexpr int kAnchoFlecha = 15;
-constexpr int kAltoMediaFlecha = 9;
-constexpr int kAltoFlechas = 19;
-constexpr int kCeldaAyudaX = 409;
-constexpr int kCeldaAyudaY = 0;
-constexpr int kCeldaSalirX = 102;
-constexpr int kCeldaSalirY = 51;
+using celdas::Celda;
+
 constexpr int kLadoBotonVentana = 50;
 
-// The knob: top left at (value + 8, 17) of the potentiometer.
+// The scale lies at (5, 15) of the potentiometer; the knob, as tall as the
+// scale's rows under it, has its top left at (value + 8, 17).
+constexpr int kEscalaX = 5;
+constexpr int kEscalaY = 15;
 constexpr int kMandoDesdeValor = 8;
-constexpr int kMandoArriba = 17;
-// A potentiometer column shows the sheet's column 148 further on (the scale
-// goes from the sheet's x 153 to the widget's x 5).
-constexpr int kEscalaDesdeWidget = kEscalaX - 5;
+constexpr int kMandoArriba = kEscalaY + celdas::kFranjaMando.y - celdas::kEscala.y;
+constexpr int kAnchoMando = 13;
+constexpr int kAltoMando = celdas::kFranjaMando.alto;
+// A potentiometer column shows the sheet's column 148 further on.
+constexpr int kEscalaDesdeWidget = celdas::kEscala.x - kEscalaX;
 
 constexpr plataforma::Color kTintaOpcionSombra = plataforma::RGB(117, 149, 117);
 constexpr plataforma::Color kRojoMando = plataforma::RGB(255, 0, 0);
@@ -110,10 +89,10 @@ VentanaAjustes::VentanaAjustes(int ancho, int alto, const std::string& titulo)
   }
   Pic_BotAyuda.redimensiona(kLadoBotonVentana, kLadoBotonVentana, kGrisAjustes);
   Pic_BotSalir.redimensiona(kLadoBotonVentana, kLadoBotonVentana, kGrisAjustes);
-  Pic_BotAyuda.superficie().copia(0, 0, kLadoBotonVentana, kLadoBotonVentana, Hoja(), kCeldaAyudaX,
-                                  kCeldaAyudaY);
-  Pic_BotSalir.superficie().copia(0, 0, kLadoBotonVentana, kLadoBotonVentana, Hoja(), kCeldaSalirX,
-                                  kCeldaSalirY);
+  Pic_BotAyuda.superficie().copia(0, 0, kLadoBotonVentana, kLadoBotonVentana, Hoja(),
+                                  celdas::kAyuda.x, celdas::kAyuda.y);
+  Pic_BotSalir.superficie().copia(0, 0, kLadoBotonVentana, kLadoBotonVentana, Hoja(),
+                                  celdas::kSalir.x, celdas::kSalir.y);
   PonCursor(Pic_BotAyuda, "ManoIndice");
   PonCursor(Pic_BotSalir, "ManoIndice");
 }
@@ -170,8 +149,8 @@ void DibujaBuleano(VentanaAjustes& Ventana, const std::string& Texto, int Indice
   c.redimensiona(ancho, kAltoBuleano, kGrisAjustes);
   plataforma::Superficie& s = c.superficie();
   s.rellena(kGrisAjustes);
-  s.copia(0, 0, kLadoBuleano, kLadoBuleano, Hoja(), Valor ? kBuleanoEncendidoX : kBuleanoApagadoX,
-          kBuleanoY);
+  const Celda luz = Valor ? celdas::kLuzEncendida : celdas::kLuzApagada;
+  s.copia(0, 0, luz.ancho, luz.alto, Hoja(), luz.x, luz.y);
   // 3. The caption as written, blanks and all.
   EscribeGrabado(s, 19, 1, Texto);
   // 4.
@@ -183,7 +162,8 @@ void DibujaSelector(VentanaAjustes& Ventana, int Indice, int Opcion) {
   const int w = AnchoMarcoSelector(Indice);
   s.rellena(kGrisAjustes);
   // 1. The button at rest.
-  s.copia(4, 14, kAnchoBotonSelector, kAltoBotonSelector, Hoja(), kBotonSelectorX, kBotonSelectorY);
+  const Celda boton = celdas::kSelector;
+  s.copia(4, 14, boton.ancho, boton.alto, Hoja(), boton.x, boton.y);
   // 2. The etched frame.
   s.marco(0, 6, w, 36, plataforma::kBlanco);
   s.marco(1, 7, w + 1, 37, kGrisSombra);
@@ -226,8 +206,8 @@ void CambiaSelector(VentanaAjustes& Ventana, int Indice, int& Opcion) {
   Opcion = SiguienteOpcion(Indice, Opcion);
   // 4. The pressed face over an empty value box.
   plataforma::Superficie& s = c.superficie();
-  s.copia(4, 14, kAnchoBotonSelector, kAltoBotonSelector, Hoja(), kBotonSelectorPulsadoX,
-          kBotonSelectorY);
+  const Celda pulsado = celdas::kSelectorPulsado;
+  s.copia(4, 14, pulsado.ancho, pulsado.alto, Hoja(), pulsado.x, pulsado.y);
   FondoValor(s, Indice);
   s.avisaCambio();
   Ventana.ventana.refresca();
@@ -244,7 +224,8 @@ void DibujaPotenciometro(VentanaAjustes& Ventana, int Indice, int Valor, const s
   plataforma::Superficie& s = c.superficie();
   s.rellena(kGrisAjustes);
   // 1-2. The scale and the knob on it.
-  s.copia(5, 15, kAnchoEscala, kAltoEscala, Hoja(), kEscalaX, kEscalaY);
+  const Celda escala = celdas::kEscala;
+  s.copia(kEscalaX, kEscalaY, escala.ancho, escala.alto, Hoja(), escala.x, escala.y);
   DibujaMandoPotenciometro(Ventana, Indice, Valor + kMandoDesdeValor, kMandoArriba);
   // 3. The etched frame.
   s.marco(0, 5, 129, 41, plataforma::kBlanco);
@@ -257,8 +238,10 @@ void DibujaPotenciometro(VentanaAjustes& Ventana, int Indice, int Valor, const s
 
 void DibujaMandoPotenciometro(VentanaAjustes& Ventana, int Indice, int X, int Y) {
   plataforma::Superficie& s = Ventana.Pic_Potenciometro[Indice].superficie();
-  // 1. The body: a slice of the scale, slightly widened.
-  s.copiaEstirada(X, Y, kAnchoMando, kAltoMando, Hoja(), X + 150, kMandoY, 11, kAltoMando);
+  // 1. The body: a slice of the scale from two columns past the knob's own,
+  // slightly widened.
+  s.copiaEstirada(X, Y, kAnchoMando, kAltoMando, Hoja(), X + kEscalaDesdeWidget + 2,
+                  celdas::kFranjaMando.y, 11, kAltoMando);
   // 2-3. Lit top and left edges, shaded right and bottom ones.
   s.marco(X, Y, X + 12, Y + 18, plataforma::kBlanco);
   s.linea(X + 12, Y, X + 12, Y + 19, kGrisSombra);
@@ -272,9 +255,12 @@ void DibujaMandoPotenciometro(VentanaAjustes& Ventana, int Indice, int X, int Y)
 void MueveMandoPotenciometro(VentanaAjustes& Ventana, int Indice, int Anterior, int Nuevo) {
   plataforma::Superficie& s = Ventana.Pic_Potenciometro[Indice].superficie();
   // The scale's own pixels under the old knob: widget column c shows sheet
-  // column c + 148.
+  // column c + 148, so the erase reads from the value + 156. Deliberately not
+  // the body's slice, two columns further on: the erase must give back the
+  // scale exactly as it was drawn, marks and all.
   const int x = Anterior + kMandoDesdeValor;
-  s.copia(x, kMandoArriba, kAnchoMando, kAltoMando, Hoja(), x + kEscalaDesdeWidget, kMandoY);
+  s.copia(x, kMandoArriba, kAnchoMando, kAltoMando, Hoja(), x + kEscalaDesdeWidget,
+          celdas::kFranjaMando.y);
   DibujaMandoPotenciometro(Ventana, Indice, Nuevo + kMandoDesdeValor, kMandoArriba);
 }
 
@@ -286,7 +272,8 @@ void DibujaSpin(VentanaAjustes& Ventana, int Indice, int Valor, const std::strin
   caja.mueve(c.x() + 130, c.y() + 4, 35, 19);
   s.rellena(kGrisAjustes);
   // 2. Both arrows at rest.
-  s.copia(FlechaSubeX, FlechaSubeY, kAnchoFlecha, kAltoFlechas, Hoja(), kFlechasX, kFlechaArribaY);
+  const Celda flechas = celdas::kSpin;
+  s.copia(FlechaSubeX, FlechaSubeY, flechas.ancho, flechas.alto, Hoja(), flechas.x, flechas.y);
   // 3. The frame.
   const int w = s.ancho();
   const int h = s.alto();
@@ -302,9 +289,9 @@ void DibujaFlechaSpin(VentanaAjustes& Ventana, int Indice, bool Arriba, bool Pul
   plataforma::Superficie& s = Ventana.Pic_Spin[Indice].superficie();
   const int x = Arriba ? FlechaSubeX : FlechaBajaX;
   const int y = Arriba ? FlechaSubeY : FlechaBajaY;
-  const int hojaY = Arriba ? kFlechaArribaY : kFlechaAbajoY;
-  s.copia(x, y, kAnchoFlecha, kAltoMediaFlecha, Hoja(), Pulsada ? kFlechasPulsadasX : kFlechasX,
-          hojaY);
+  const Celda cara = Arriba ? (Pulsada ? celdas::kSpinSubePulsada : celdas::kSpinSube)
+                            : (Pulsada ? celdas::kSpinBajaPulsada : celdas::kSpinBaja);
+  s.copia(x, y, cara.ancho, cara.alto, Hoja(), cara.x, cara.y);
   s.avisaCambio();
   Ventana.ventana.refresca();
 }

@@ -188,7 +188,9 @@ void DibujaCarta(plataforma::Superficie& hDC, int X, int Y, int Orientacion, int
   }
 
   // Half covered: the 70 pixels nearer the owner's edge show the back again,
-  // and the other 71 the face.
+  // and the other 71 the face. The odd row goes to the face on purpose: the
+  // covered half is the rounded-down half (rows 71..140 of an upright card),
+  // the depth MitadAltoCarta that the rest of the table measures by.
   if (Mitad != 1) return;
   MitadAltoCarta = kAltoCarta / 2;
   const int cubierta = MitadAltoCarta;

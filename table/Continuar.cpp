@@ -7,6 +7,7 @@
 #include "platform/Bucle.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/Jugada.h"
@@ -27,21 +28,15 @@ using plataforma::RGB;
 constexpr Color kAmarillo = RGB(255, 255, 0);
 constexpr Color kSombraBoton = RGB(80, 69, 80);
 
-// Faces in the sprite sheet.
-constexpr int kContinuarY = 135;
-constexpr int kContinuarPulsadoX = 87;
-constexpr int kLargoBoton = 109;  // a hand button along its seat's edge
+using celdas::Celda;
+using celdas::Rumbo;
+
+// A hand button as its face in the sprite sheet: long along its seat's edge.
+constexpr int kLargoBoton = celdas::kManoHorizontal.ancho;
+constexpr int kFondoBoton = celdas::kManoHorizontal.alto;
 constexpr int kLargoDobSeg = 88;  // the double / insurance button, the long face cut
 constexpr int kCorteDobSeg = 80;  // ... to its first 80 pixels and its last 8
-constexpr int kFondoBoton = 24;
-constexpr int kHorizontalX = 211;
-constexpr int kHorizontalY = 104;
-constexpr int kHorizontalPulsadoY = 129;
-constexpr int kVerticalX = 408;
-constexpr int kVerticalPulsadoX = 433;
-constexpr int kVerticalY = 51;
-constexpr int kFlechaX = 172;
-constexpr int kFlechaPulsadaX = 196;
+constexpr int kLadoFlecha = celdas::kFlechas.primera.ancho;
 
 const plataforma::Fuente& FuenteBoton() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 8, true};
@@ -114,8 +109,8 @@ void PreparaBotonContinuar(int Estado) {
   Mesa& m = mesa();
   plataforma::Control& boton = m.Pic_BotContinuar;
   plataforma::Superficie& s = boton.superficie();
-  s.copia(0, 0, kAnchoBotonContinuar, kAltoBotonContinuar, m.Pic_BmpVario,
-          Estado == 2 ? kContinuarPulsadoX : 0, kContinuarY);
+  const Celda cara = Estado == 2 ? celdas::kContinuarPulsado : celdas::kContinuar;
+  s.copia(0, 0, kAnchoBotonContinuar, kAltoBotonContinuar, m.Pic_BmpVario, cara.x, cara.y);
   PonCursor(boton, "ManoIndice");
   const TextoContinuar texto = TextoBotonContinuar();
   const std::string linea1 = plataforma::Trim(texto.linea1);
@@ -254,17 +249,18 @@ SitioBotonMano SitioBotonDoblarSeguro(int Jugador) {
 
 namespace {
 
-// The arrow face a series button shows at its place: left, right, down or up.
-int CaraFlecha(int Jugador, int Indice) {
+// The way a series arrow points: away from its sibling along the strip, the
+// previous series back against the way the hand runs, the next one with it.
+Rumbo RumboFlecha(int Jugador, int Indice) {
   switch (Jugador) {
-    case 1:
-      return Indice == 1 ? 72 : 48;
-    case 2:
-      return Indice == 2 ? 0 : 24;
-    case 3:
-      return Indice == 2 ? 72 : 48;
-    default:
-      return Indice == 1 ? 0 : 24;
+    case 1:  // the hand runs down
+      return Indice == 1 ? Rumbo::Arriba : Rumbo::Abajo;
+    case 2:  // to the left
+      return Indice == 2 ? Rumbo::Izquierda : Rumbo::Derecha;
+    case 3:  // up
+      return Indice == 2 ? Rumbo::Arriba : Rumbo::Abajo;
+    default:  // to the right
+      return Indice == 1 ? Rumbo::Izquierda : Rumbo::Derecha;
   }
 }
 
@@ -274,13 +270,13 @@ SitioBotonMano SitioBotonLateral(int Jugador, int Indice) {
   // The previous-series arrow comes first along the direction the hand runs.
   switch (Jugador) {
     case 1:
-      return {ZonaDer[1] - 13, Indice == 1 ? ZonaSup[1] : ZonaInf[1] - kFondoBoton};
+      return {ZonaDer[1] - 13, Indice == 1 ? ZonaSup[1] : ZonaInf[1] - kLadoFlecha};
     case 2:
-      return {Indice == 2 ? ZonaIzq[2] : ZonaDer[2] - kFondoBoton, ZonaInf[2] - 14};
+      return {Indice == 2 ? ZonaIzq[2] : ZonaDer[2] - kLadoFlecha, ZonaInf[2] - 14};
     case 3:
-      return {ZonaIzq[3] - 9, Indice == 2 ? ZonaSup[3] : ZonaInf[3] - kFondoBoton};
+      return {ZonaIzq[3] - 9, Indice == 2 ? ZonaSup[3] : ZonaInf[3] - kLadoFlecha};
     default:
-      return {Indice == 1 ? ZonaIzq[4] : ZonaDer[4] - kFondoBoton, ZonaSup[4] - 9};
+      return {Indice == 1 ? ZonaIzq[4] : ZonaDer[4] - kLadoFlecha, ZonaSup[4] - 9};
   }
 }
 
@@ -290,13 +286,13 @@ void DibujaBotonesCartaServido(int Jugador, int Estado, int Boton) {
   plataforma::Control& boton = m.Pic_BotSuperior[Boton];
   const bool pulsado = Estado == 2;
   if (Horizontal(Jugador)) {
+    const Celda cara = pulsado ? celdas::kManoHorizontalPulsada : celdas::kManoHorizontal;
     boton.redimensiona(kLargoBoton, kFondoBoton);
-    boton.superficie().copia(0, 0, kLargoBoton, kFondoBoton, m.Pic_BmpVario, kHorizontalX,
-                             pulsado ? kHorizontalPulsadoY : kHorizontalY);
+    boton.superficie().copia(0, 0, kLargoBoton, kFondoBoton, m.Pic_BmpVario, cara.x, cara.y);
   } else {
+    const Celda cara = pulsado ? celdas::kManoVerticalPulsada : celdas::kManoVertical;
     boton.redimensiona(kFondoBoton, kLargoBoton);
-    boton.superficie().copia(0, 0, kFondoBoton, kLargoBoton, m.Pic_BmpVario,
-                             pulsado ? kVerticalPulsadoX : kVerticalX, kVerticalY);
+    boton.superficie().copia(0, 0, kFondoBoton, kLargoBoton, m.Pic_BmpVario, cara.x, cara.y);
   }
   if (Boton == 1) {
     EscribeRotulo(boton.superficie(), Jugador, "  C a r t a", " Carta", 25, 15);
@@ -315,15 +311,15 @@ void DibujaBotonesDoblarSeguro(int Jugador, int Estado, const std::string& Texto
   const int corte = kLargoDobSeg - kCorteDobSeg;
   const int finCara = kLargoBoton - corte;
   if (Horizontal(Jugador)) {
-    const int y = pulsado ? kHorizontalPulsadoY : kHorizontalY;
+    const Celda cara = pulsado ? celdas::kManoHorizontalPulsada : celdas::kManoHorizontal;
     boton.redimensiona(kLargoDobSeg, kFondoBoton);
-    s.copia(0, 0, kCorteDobSeg, kFondoBoton, m.Pic_BmpVario, kHorizontalX, y);
-    s.copia(kCorteDobSeg, 0, corte, kFondoBoton, m.Pic_BmpVario, kHorizontalX + finCara, y);
+    s.copia(0, 0, kCorteDobSeg, kFondoBoton, m.Pic_BmpVario, cara.x, cara.y);
+    s.copia(kCorteDobSeg, 0, corte, kFondoBoton, m.Pic_BmpVario, cara.x + finCara, cara.y);
   } else {
-    const int x = pulsado ? kVerticalPulsadoX : kVerticalX;
+    const Celda cara = pulsado ? celdas::kManoVerticalPulsada : celdas::kManoVertical;
     boton.redimensiona(kFondoBoton, kLargoDobSeg);
-    s.copia(0, 0, kFondoBoton, kCorteDobSeg, m.Pic_BmpVario, x, kVerticalY);
-    s.copia(0, kCorteDobSeg, kFondoBoton, corte, m.Pic_BmpVario, x, kVerticalY + finCara);
+    s.copia(0, 0, kFondoBoton, kCorteDobSeg, m.Pic_BmpVario, cara.x, cara.y);
+    s.copia(0, kCorteDobSeg, kFondoBoton, corte, m.Pic_BmpVario, cara.x, cara.y + finCara);
   }
   const std::string espaciado = Texto == "Seguro" ? "S e g u r o" : "D o b l a r";
   EscribeRotulo(s, Jugador, espaciado, Texto, 17, 10);
@@ -334,9 +330,9 @@ void DibujaBotonLateral(int Jugador, int Estado, int Indice) {
   if (Jugador < 1 || Jugador > 4 || Indice < 1 || Indice > 2) return;
   Mesa& m = mesa();
   plataforma::Control& boton = m.Pic_BotLateral[Indice];
-  boton.redimensiona(kFondoBoton, kFondoBoton);
-  boton.superficie().copia(0, 0, kFondoBoton, kFondoBoton, m.Pic_BmpVario,
-                           Estado == 2 ? kFlechaPulsadaX : kFlechaX, CaraFlecha(Jugador, Indice));
+  const Celda cara = celdas::Flecha(RumboFlecha(Jugador, Indice), Estado == 2);
+  boton.redimensiona(kLadoFlecha, kLadoFlecha);
+  boton.superficie().copia(0, 0, kLadoFlecha, kLadoFlecha, m.Pic_BmpVario, cara.x, cara.y);
   ColocaBoton(boton, SitioBotonLateral(Jugador, Indice));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Texto.h"
 #include "platform/TextoPintado.h"
+#include "state/CeldasHoja.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
 #include "state/EstadoBazas.h"
@@ -26,19 +27,7 @@ constexpr Color kMarcoOscuro = RGB(0, 64, 0);
 constexpr Color kMarcoClaro = RGB(0, 192, 0);
 constexpr Color kTintaImporte = RGB(223, 223, 255);
 
-// Chip mask and counter background in the sprite sheet.
-constexpr int kMascaraFichaX = 177;
-constexpr int kMascaraFichaY = 95;
-constexpr int kTapaContadorX = 275;
-constexpr int kRellenoContadorX = 279;
-constexpr int kContadorY = 51;
-// The sad face of a lost bet in the sprite sheet.
-constexpr int kCaraTristeX = 129;
-constexpr int kCaraTristeY = 102;
-constexpr int kLadoCaraTriste = 32;
-// Pieces of the small back from which the won-tricks pile is cut.
-constexpr int kLargoBazas = 107;
-constexpr int kAnchoBazas = 76;
+constexpr celdas::Celda kCaraTriste = celdas::kCaraTriste;
 
 const plataforma::Fuente& FuenteImporte() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 9, false};
@@ -105,8 +94,8 @@ void PintaFicha(plataforma::Superficie& Destino, int X, int Y, int Denominacion,
   if (Denominacion < 1 || Denominacion > 6) return;
   if (Orientacion < 1 || Orientacion > 4) Orientacion = 1;
   const Mesa& m = mesa();
-  Destino.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_BmpVario, kMascaraFichaX, kMascaraFichaY,
-                plataforma::Operacion::Y);
+  Destino.copia(X, Y, kLadoFicha, kLadoFicha, m.Pic_BmpVario, celdas::kMascaraFicha.x,
+                celdas::kMascaraFicha.y, plataforma::Operacion::Y);
   // The strips of orientations 3 and 4 run the other way.
   const int celda = (Orientacion <= 2 ? Denominacion - 1 : 6 - Denominacion) * kLadoFicha;
   const bool tumbada = Orientacion == 2 || Orientacion == 4;
@@ -240,11 +229,15 @@ void DibujaCaraTriste(int Jugador) {
   const int y = YFichas[Jugador + 10][1];
   Contenido cara;
   cara.texto = kTextoCaraTriste;
-  // Only the face covers what lies under it, not the green of its square.
-  CambiaPieza({Sitio::Apuesta, Jugador}, {x, y, kLadoCaraTriste - 1, kLadoCaraTriste - 1}, cara,
+  // Only the face covers what lies under it, by its mask: nothing of the
+  // green it was drawn on, not even at its edge.
+  CambiaPieza({Sitio::Apuesta, Jugador}, {x, y, kCaraTriste.ancho - 1, kCaraTriste.alto - 1}, cara,
               [=](plataforma::Superficie& s, int ox, int oy) {
-                s.copiaSinFondo(x - ox, y - oy, kLadoCaraTriste, kLadoCaraTriste,
-                                mesa().Pic_BmpVario, kCaraTristeX, kCaraTristeY, kVerdeMesa);
+                const Mesa& m = mesa();
+                s.copiaConMascara(x - ox, y - oy, kCaraTriste.ancho, kCaraTriste.alto,
+                                  m.Pic_BmpVario, kCaraTriste.x, kCaraTriste.y, m.Pic_Mascaras,
+                                  celdas::kMascaraCaraTriste.x, celdas::kMascaraCaraTriste.y,
+                                  kVerdeMesa);
               });
 }
 
@@ -321,9 +314,11 @@ void DibujaImporteApuesta(int Jugador, const std::string& Texto) {
 
 void DibujaFondoContador(plataforma::Superficie& Destino, int X, int Y, int Ancho, int Alto) {
   const plataforma::Superficie& hoja = mesa().Pic_BmpVario;
-  Destino.copia(X, Y, 5, Alto, hoja, kTapaContadorX, kContadorY);
-  for (int x = X + 5; x <= X + Ancho; ++x)
-    Destino.copia(x, Y, 1, Alto, hoja, kRellenoContadorX, kContadorY);
+  const celdas::Celda tapa = celdas::kTapaContador;
+  const celdas::Celda relleno = celdas::kRellenoContador;
+  Destino.copia(X, Y, tapa.ancho, Alto, hoja, tapa.x, tapa.y);
+  for (int x = X + tapa.ancho; x <= X + Ancho; ++x)
+    Destino.copia(x, Y, relleno.ancho, Alto, hoja, relleno.x, relleno.y);
 }
 
 void EscribeNumeroCristal(plataforma::Superficie& Destino, long long Valor) {
@@ -395,17 +390,17 @@ void MuestraTantos(int Jugador) {
   }
 
   // 4. The won tricks, a small back turned like the seat's cards; only the
-  // backs cover what lies under them.
+  // backs and their shadow cover what lies under them, by their mask.
   if (EsJuegoDeBazas()) {
     const bool derecha = Orientacion[Jugador] == 1 || Orientacion[Jugador] == 3;
-    const int ancho = derecha ? kAnchoBazas : kLargoBazas;
-    const int alto = derecha ? kLargoBazas : kAnchoBazas;
-    PonPieza({Sitio::BazasGanadas, Jugador}, {px, py, ancho - 1, alto - 1}, {},
+    const celdas::Celda bazas = derecha ? celdas::kBazas : celdas::kBazasTumbadas;
+    const celdas::Celda mascara = derecha ? celdas::kMascaraBazas : celdas::kMascaraBazasTumbadas;
+    PonPieza({Sitio::BazasGanadas, Jugador}, {px, py, bazas.ancho - 1, bazas.alto - 1}, {},
              [=](plataforma::Superficie& s, int ox, int oy) {
                const Mesa& mesaBazas = mesa();
-               s.copiaSinFondo(px - ox, py - oy, ancho, alto,
-                               mesaBazas.Pic_CarPerfi[derecha ? 1 : 2], derecha ? 303 : 34,
-                               derecha ? 0 : 303, kVerdeMesa);
+               s.copiaConMascara(px - ox, py - oy, bazas.ancho, bazas.alto,
+                                 mesaBazas.Pic_CarPerfi[derecha ? 1 : 2], bazas.x, bazas.y,
+                                 mesaBazas.Pic_Mascaras, mascara.x, mascara.y, kVerdeMesa);
              });
   }
 

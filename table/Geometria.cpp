@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Pantalla.h"
+#include "state/CeldasHoja.h"
 #include "state/Estado.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
@@ -203,8 +204,8 @@ void CalculaPosicionesMesa() {
 
   // 9. The faces of the eight buttons, from the sprite sheet.
   for (int i = 1; i <= 8; ++i) {
-    m.Pic_Boton[i].superficie().copia(0, 0, kLadoBoton, kLadoBoton, m.Pic_BmpVario,
-                                      (i - 1) * (kLadoBoton + 1), 0);
+    const celdas::Celda cara = celdas::kCarasBarra.cara(i);
+    m.Pic_Boton[i].superficie().copia(0, 0, kLadoBoton, kLadoBoton, m.Pic_BmpVario, cara.x, cara.y);
   }
 
   // 10. The chips turned for the other three orientations.

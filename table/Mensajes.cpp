@@ -6,6 +6,7 @@
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "platform/Ventana.h"
+#include "state/CeldasHoja.h"
 #include "state/LineasFichero.h"
 #include "table/Espera.h"
 #include "table/Geometria.h"
@@ -23,12 +24,6 @@ constexpr plataforma::Color kGrisClaro = 0xC0C0C0;
 constexpr plataforma::Color kGrisOscuro = 0x808080;
 constexpr plataforma::Color kAzulMarino = 0x800000;
 constexpr int kSonidoSincrono = 0;  // TocaSonido: any mode but 1 waits for the end
-
-// Cells of the button faces on the sprite sheet.
-constexpr int kCeldaSalirX = 102;
-constexpr int kCeldaSalirY = 51;
-constexpr int kCeldaAyudaX = 409;
-constexpr int kCeldaAyudaY = 0;
 
 const plataforma::Fuente& FuenteTitulo() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 12.0, true, false, false};
@@ -69,11 +64,11 @@ void DibujaCaraSencilla(plataforma::Superficie& cara, std::string_view rotulo) {
 }
 
 // The face of Ayuda or Salir, copied from the table's sprite sheet.
-void CopiaCaraDeHoja(plataforma::Superficie& cara, int x, int y, std::string_view rotulo) {
+void CopiaCaraDeHoja(plataforma::Superficie& cara, celdas::Celda celda, std::string_view rotulo) {
   if (MesaCreada()) {
     const plataforma::Superficie& hoja = mesa().Pic_BmpVario;
-    if (hoja.ancho() >= x + cara.ancho() && hoja.alto() >= y + cara.alto()) {
-      cara.copia(0, 0, cara.ancho(), cara.alto(), hoja, x, y);
+    if (hoja.ancho() >= celda.x + cara.ancho() && hoja.alto() >= celda.y + cara.alto()) {
+      cara.copia(0, 0, cara.ancho(), cara.alto(), hoja, celda.x, celda.y);
       return;
     }
   }
@@ -185,8 +180,8 @@ void DialogoMensaje::Carga(const std::string& titulo, const std::string& texto) 
   Pic_BotSalir.redimensiona(50, 50);
   CargaCaraPropia(Pic_Si.superficie(), "Si", "Sí");
   CargaCaraPropia(Pic_No.superficie(), "No", "No");
-  CopiaCaraDeHoja(Pic_BotAyuda.superficie(), kCeldaAyudaX, kCeldaAyudaY, "Ayuda");
-  CopiaCaraDeHoja(Pic_BotSalir.superficie(), kCeldaSalirX, kCeldaSalirY, "Salir");
+  CopiaCaraDeHoja(Pic_BotAyuda.superficie(), celdas::kAyuda, "Ayuda");
+  CopiaCaraDeHoja(Pic_BotSalir.superficie(), celdas::kSalir, "Salir");
   ColocaBoton(Pic_Si, disposicion.si, BotonMensaje::Si, "Aceptar");
   ColocaBoton(Pic_No, disposicion.no, BotonMensaje::No, "Cancelar");
   ColocaBoton(Pic_BotAyuda, disposicion.ayuda, BotonMensaje::Ayuda, "Ayuda");

@@ -57,6 +57,7 @@ Mesa::Mesa()
   }
   ConectaEntradaMesa(*this);
   Pic_BmpVario.cargaRecurso("BmpVario");
+  Pic_Mascaras.cargaRecurso("Mascaras");
   Pic_FichasApu[1].cargaRecurso("FichasApu");
   Pic_Comodin[1].cargaRecurso("Comodin");
   Pic_CarPerfi[1].cargaRecurso("CarPerfi");

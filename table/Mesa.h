@@ -41,6 +41,9 @@ class Mesa {
   Tabla<plataforma::Superficie, 5> Pic_FichasApu;  // the six chips
   plataforma::Superficie Pic_NumerosCristal;       // digits 0..9 of the counters
   plataforma::Superficie Pic_BmpVario;             // the sprite sheet of buttons and widgets
+  // The coverage of the markers, the sad face and the won-tricks pile, which
+  // are laid over whatever lies on the table.
+  plataforma::Superficie Pic_Mascaras;
   plataforma::Superficie Pic_Espejo;  // the table as a flight found it, to restore its background
 };
 

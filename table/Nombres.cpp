@@ -7,6 +7,7 @@
 
 #include "platform/Texto.h"
 #include "platform/TextoPintado.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr plataforma::Color kColorNombre = 0xC0C0C0;
 constexpr plataforma::Color kSombraTexto = 0x004000;
 constexpr int kLetrasNombre = 9;
-constexpr int kLadoIndicador = 32;
-constexpr int kIndicadorY = 102;
 
 const plataforma::Fuente& FuenteMesa() {
   static const plataforma::Fuente fuente{"MS Sans Serif", 9, true};
@@ -213,12 +212,16 @@ void ParpadeaIndicador(int Jugador) {
     x2 = PosX;
     y2 = PosY;
   }
-  // Only the medallion covers what lies under it.
+  // Only the medallion covers what lies under it, by its mask.
   const auto pon = [](int p, int x, int y) {
-    PonPieza({Sitio::Indicador, p}, {x, y, kLadoIndicador - 1, kLadoIndicador - 1}, {},
+    const celdas::Celda marcador = celdas::kMarcadores.cara(p);
+    const celdas::Celda mascara = celdas::kMascaraMarcadores.cara(p);
+    PonPieza({Sitio::Indicador, p}, {x, y, marcador.ancho - 1, marcador.alto - 1}, {},
              [=](plataforma::Superficie& s, int ox, int oy) {
-               s.copiaSinFondo(x - ox, y - oy, kLadoIndicador, kLadoIndicador, mesa().Pic_BmpVario,
-                               (p - 1) * kLadoIndicador, kIndicadorY, kVerdeMesa);
+               const Mesa& laMesa = mesa();
+               s.copiaConMascara(x - ox, y - oy, marcador.ancho, marcador.alto, laMesa.Pic_BmpVario,
+                                 marcador.x, marcador.y, laMesa.Pic_Mascaras, mascara.x, mascara.y,
+                                 kVerdeMesa);
              });
   };
   for (int vez = 1; vez <= 4; ++vez) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Superficie.h"
+#include "state/CeldasHoja.h"
 #include "state/Estado.h"
 #include "table/Cartas.h"
 #include "table/Geometria.h"
@@ -57,8 +58,8 @@ constexpr Color kFondoContinuar = RGB(0, 90, 0);
 constexpr Color kFondoContinuarPulsado = RGB(0, 60, 0);
 constexpr Color kFondoBotonMano = RGB(100, 100, 160);
 constexpr Color kFondoBotonManoPulsado = RGB(60, 60, 120);
-inline Color ColorFlecha(int cara, bool pulsada) {
-  return RGB(150 + cara, pulsada ? 50 : 100, 30);
+inline Color ColorFlecha(celdas::Rumbo rumbo, bool pulsada) {
+  return RGB(150 + 24 * static_cast<int>(rumbo), pulsada ? 50 : 100, 30);
 }
 
 // The four 3 x 3 corners outside a card's rounded outline.
@@ -117,6 +118,17 @@ inline void PintaSobreVerde(Superficie& s, int x0, int y0, int ancho, int alto, 
   }
 }
 
+// The mask of such a picture in its cell: nothing covered in the green
+// corners, all of it elsewhere.
+inline void PintaMascara(Superficie& s, celdas::Celda c) {
+  for (int y = 0; y < c.alto; ++y) {
+    for (int x = 0; x < c.ancho; ++x) {
+      s.ponPixel(c.x + x, c.y + y,
+                 EsquinaVerde(x, y, c.ancho, c.alto) ? plataforma::kBlanco : plataforma::kNegro);
+    }
+  }
+}
+
 struct Imagenes {
   Superficie perfil;
   Superficie francesa;
@@ -125,6 +137,7 @@ struct Imagenes {
   Superficie fichas;
   Superficie cifras;
   Superficie hoja;
+  Superficie mascaras;
 };
 
 inline const Imagenes& ImagenesPrueba() {
@@ -138,8 +151,10 @@ inline const Imagenes& ImagenesPrueba() {
         im.perfil.ponPixel(x, y, fuera ? plataforma::kBlanco : plataforma::kNegro);
         im.perfil.ponPixel(101 + x, y, fuera ? plataforma::kNegro : kDorsoFrances);
         im.perfil.ponPixel(202 + x, y, fuera ? plataforma::kNegro : kDorsoEspanol);
-        const bool bazas = x < 76 && y < 107 && !EsquinaVerde(x, y, 76, 107);
-        im.perfil.ponPixel(303 + x, y, bazas ? kDorsoBazas : kVerdeMesa);
+        const celdas::Celda pila = celdas::kBazas;
+        const bool bazas =
+            x < pila.ancho && y < pila.alto && !EsquinaVerde(x, y, pila.ancho, pila.alto);
+        im.perfil.ponPixel(pila.x + x, pila.y + y, bazas ? kDorsoBazas : kVerdeMesa);
       }
     }
     // Both decks, every cell painted, and the joker.
@@ -165,27 +180,40 @@ inline const Imagenes& ImagenesPrueba() {
     // Digits 0..9, one colour each.
     im.cifras = Lienzo(100, 17);
     for (int d = 0; d <= 9; ++d) im.cifras.caja(d * 10, 0, d * 10 + 9, 16, ColorCifra(d));
-    // The sprite sheet: the cells the table draws from.
-    im.hoja = Lienzo(459, 222, RGB(255, 255, 255));
-    // The arrows' last row is the chip mask's first: the mask is painted over it.
-    for (int cara = 0; cara <= 72; cara += 24) {
-      im.hoja.caja(172, cara, 195, cara + 23, ColorFlecha(cara, false));
-      im.hoja.caja(196, cara, 219, cara + 23, ColorFlecha(cara, true));
+    // The sprite sheet: the cells the table draws from, where the real one has them.
+    im.hoja = Lienzo(celdas::kAnchoHoja, celdas::kAltoHoja, RGB(255, 255, 255));
+    const auto pinta = [&im](celdas::Celda c, Color color) {
+      im.hoja.caja(c.x, c.y, c.x + c.ancho - 1, c.y + c.alto - 1, color);
+    };
+    for (const celdas::Rumbo rumbo : {celdas::Rumbo::Izquierda, celdas::Rumbo::Derecha,
+                                      celdas::Rumbo::Abajo, celdas::Rumbo::Arriba}) {
+      pinta(celdas::Flecha(rumbo, false), ColorFlecha(rumbo, false));
+      pinta(celdas::Flecha(rumbo, true), ColorFlecha(rumbo, true));
     }
-    im.hoja.caja(177, 95, 177 + 32, 95 + 32, plataforma::kBlanco);
-    im.hoja.circulo(177 + 16, 95 + 16, 14, plataforma::kNegro);
+    const celdas::Celda ficha = celdas::kMascaraFicha;
+    pinta(ficha, plataforma::kBlanco);
+    im.hoja.circulo(ficha.x + 16, ficha.y + 16, 14, plataforma::kNegro);
     for (int p = 1; p <= 4; ++p) {
-      PintaSobreVerde(im.hoja, (p - 1) * 32, 102, 32, 32, ColorIndicador(p));
+      const celdas::Celda marcador = celdas::kMarcadores.cara(p);
+      PintaSobreVerde(im.hoja, marcador.x, marcador.y, marcador.ancho, marcador.alto,
+                      ColorIndicador(p));
     }
-    PintaSobreVerde(im.hoja, 129, 102, 32, 32, kCaraTriste);
-    im.hoja.caja(275, 51, 278, 51 + 22, kTapaContador);
-    im.hoja.caja(279, 51, 279, 51 + 22, kRellenoContador);
-    im.hoja.caja(0, 135, 85, 170, kFondoContinuar);
-    im.hoja.caja(87, 135, 172, 170, kFondoContinuarPulsado);
-    im.hoja.caja(211, 104, 319, 127, kFondoBotonMano);
-    im.hoja.caja(211, 129, 319, 152, kFondoBotonManoPulsado);
-    im.hoja.caja(408, 51, 431, 159, kFondoBotonMano);
-    im.hoja.caja(433, 51, 456, 159, kFondoBotonManoPulsado);
+    const celdas::Celda cara = celdas::kCaraTriste;
+    PintaSobreVerde(im.hoja, cara.x, cara.y, cara.ancho, cara.alto, kCaraTriste);
+    pinta(celdas::kTapaContador, kTapaContador);
+    pinta(celdas::kRellenoContador, kRellenoContador);
+    pinta(celdas::kContinuar, kFondoContinuar);
+    pinta(celdas::kContinuarPulsado, kFondoContinuarPulsado);
+    pinta(celdas::kManoHorizontal, kFondoBotonMano);
+    pinta(celdas::kManoHorizontalPulsada, kFondoBotonManoPulsado);
+    pinta(celdas::kManoVertical, kFondoBotonMano);
+    pinta(celdas::kManoVerticalPulsada, kFondoBotonManoPulsado);
+    // The masks of the pictures laid over others.
+    im.mascaras = Lienzo(celdas::kAnchoMascaras, celdas::kAltoMascaras, plataforma::kBlanco);
+    for (int p = 1; p <= 4; ++p) PintaMascara(im.mascaras, celdas::kMascaraMarcadores.cara(p));
+    PintaMascara(im.mascaras, celdas::kMascaraCaraTriste);
+    PintaMascara(im.mascaras, celdas::kMascaraBazas);
+    PintaMascara(im.mascaras, celdas::kMascaraBazasTumbadas);
     return im;
   }();
   return imagenes;
@@ -200,6 +228,7 @@ inline void PonImagenes() {
   m.Pic_FichasApu[1] = im.fichas;
   m.Pic_NumerosCristal = im.cifras;
   m.Pic_BmpVario = im.hoja;
+  m.Pic_Mascaras = im.mascaras;
   struct Giradas {
     bool hechas = false;
     Tabla<Superficie, 5> baraja;

@@ -8,7 +8,9 @@
 #include "MesaPrueba.h"
 #include "platform/Bucle.h"
 #include "platform/Ventana.h"
+#include "table/Cartas.h"
 #include "table/Continuar.h"
+#include "tests/PuntaFlecha.h"
 
 namespace {
 
@@ -421,9 +423,11 @@ TEST_F(Continuar_, BotonesDibujadosEnSuSitio) {
   EXPECT_EQ(m.Pic_BotDobSeg.x(), 535);
   // The arrows show the face that points along the strip.
   DibujaBotonLateral(4, 1, 1);
-  EXPECT_EQ(m.Pic_BotLateral[1].superficie().pixel(5, 5), prueba::ColorFlecha(0, false));
+  EXPECT_EQ(m.Pic_BotLateral[1].superficie().pixel(5, 5),
+            prueba::ColorFlecha(celdas::Rumbo::Izquierda, false));
   DibujaBotonLateral(1, 2, 2);
-  EXPECT_EQ(m.Pic_BotLateral[2].superficie().pixel(5, 5), prueba::ColorFlecha(48, true));
+  EXPECT_EQ(m.Pic_BotLateral[2].superficie().pixel(5, 5),
+            prueba::ColorFlecha(celdas::Rumbo::Abajo, true));
 }
 
 TEST_F(Continuar_, LosBotonesDeLaManoAnotanLaPeticion) {
@@ -505,6 +509,60 @@ TEST_F(Continuar_, FlechasDeLasSeries) {
   Pic_BotLateral_MouseDown(1);
   EXPECT_EQ(SerieActual, 2);
   EXPECT_TRUE(EsperandoUsuario);
+}
+
+// With the real sprite sheet, each series arrow shows a whole arrow face
+// pointing away from its sibling along the strip: the previous series
+// against the way the seat's hand runs, the next one with it. Released and
+// pressed alike.
+TEST_F(Continuar_, LasFlechasDeSerieDeLaHojaRealApuntanALoLargoDeLaMano) {
+  Mesa& m = mesa();
+  const plataforma::Superficie sintetica = m.Pic_BmpVario;
+  ASSERT_TRUE(m.Pic_BmpVario.cargaRecurso("BmpVario"));
+  using celdas::Rumbo;
+  for (int p = 1; p <= 4; ++p) {
+    // The way the hand runs: from its first card to its second.
+    PosicionCarta(p, 1, 2);
+    const int x1 = CartaX;
+    const int y1 = CartaY;
+    PosicionCarta(p, 2, 2);
+    const Rumbo corre = CartaX > x1   ? Rumbo::Derecha
+                        : CartaX < x1 ? Rumbo::Izquierda
+                        : CartaY > y1 ? Rumbo::Abajo
+                                      : Rumbo::Arriba;
+    const Rumbo contra = corre == Rumbo::Derecha     ? Rumbo::Izquierda
+                         : corre == Rumbo::Izquierda ? Rumbo::Derecha
+                         : corre == Rumbo::Abajo     ? Rumbo::Arriba
+                                                     : Rumbo::Abajo;
+    const SitioBotonMano anterior = SitioBotonLateral(p, 1);
+    const SitioBotonMano siguiente = SitioBotonLateral(p, 2);
+    for (int estado = 1; estado <= 2; ++estado) {
+      SCOPED_TRACE("asiento " + std::to_string(p) + (estado == 2 ? " pulsada" : ""));
+      DibujaBotonLateral(p, estado, 1);
+      DibujaBotonLateral(p, estado, 2);
+      const plataforma::Superficie& s1 = m.Pic_BotLateral[1].superficie();
+      const plataforma::Superficie& s2 = m.Pic_BotLateral[2].superficie();
+      EXPECT_EQ(prueba::HaciaDondeApunta(s1, 0, 0, s1.ancho(), s1.alto()), contra);
+      EXPECT_EQ(prueba::HaciaDondeApunta(s2, 0, 0, s2.ancho(), s2.alto()), corre);
+      // Each at the end of the strip it points to.
+      const int dx = siguiente.x - anterior.x;
+      const int dy = siguiente.y - anterior.y;
+      EXPECT_EQ(corre, dx > 0   ? Rumbo::Derecha
+                       : dx < 0 ? Rumbo::Izquierda
+                       : dy > 0 ? Rumbo::Abajo
+                                : Rumbo::Arriba);
+      // A whole face: its outermost ring in one colour.
+      for (const plataforma::Superficie* s : {&s1, &s2}) {
+        for (int i = 0; i < s->ancho(); ++i) {
+          EXPECT_EQ(s->pixel(i, 0), s->pixel(0, 0)) << i;
+          EXPECT_EQ(s->pixel(i, s->alto() - 1), s->pixel(0, 0)) << i;
+          EXPECT_EQ(s->pixel(0, i), s->pixel(0, 0)) << i;
+          EXPECT_EQ(s->pixel(s->ancho() - 1, i), s->pixel(0, 0)) << i;
+        }
+      }
+    }
+  }
+  m.Pic_BmpVario = sintetica;
 }
 
 TEST_F(Continuar_, FlechasYPanelDeApuestasEnSieteYMedia) {

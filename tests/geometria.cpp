@@ -8,6 +8,7 @@
 #include "platform/Pantalla.h"
 #include "platform/Superficie.h"
 #include "platform/Ventana.h"
+#include "state/CeldasHoja.h"
 #include "state/Estado.h"
 #include "table/Dibujo.h"
 #include "table/Geometria.h"
@@ -198,8 +199,11 @@ Color ColorCara(int i) {
 
 TEST_F(Geometria, BotoneraConSusCarasYPunteros) {
   Mesa& m = mesa();
-  Superficie hoja(459, 222, plataforma::kBlanco);
-  for (int i = 1; i <= 9; ++i) hoja.caja((i - 1) * 51, 0, (i - 1) * 51 + 49, 49, ColorCara(i));
+  Superficie hoja(celdas::kAnchoHoja, celdas::kAltoHoja, plataforma::kBlanco);
+  for (int i = 1; i <= 9; ++i) {
+    const celdas::Celda c = celdas::kCarasBarra.cara(i);
+    hoja.caja(c.x, c.y, c.x + c.ancho - 1, c.y + c.alto - 1, ColorCara(i));
+  }
   const Superficie guardada = m.Pic_BmpVario;
   m.Pic_BmpVario = hoja;
   Dispone(1024, 768);

@@ -13,6 +13,7 @@
 #include "platform/Superficie.h"
 #include "platform/Texto.h"
 #include "shell/Mandos.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Tablas.h"
 #include "table/Mesa.h"
@@ -41,9 +42,9 @@ class Mandos : public prueba::MesaPrueba {
  protected:
   void SetUp() override {
     MesaPrueba::SetUp();
-    Superficie hoja(459, 222);
-    for (int y = 0; y < 222; ++y) {
-      for (int x = 0; x < 459; ++x) hoja.ponPixel(x, y, ColorHoja(x, y));
+    Superficie hoja(celdas::kAnchoHoja, celdas::kAltoHoja);
+    for (int y = 0; y < hoja.alto(); ++y) {
+      for (int x = 0; x < hoja.ancho(); ++x) hoja.ponPixel(x, y, ColorHoja(x, y));
     }
     mesa().Pic_BmpVario = hoja;
     LlenaTablasFijas();
@@ -56,12 +57,12 @@ class Mandos : public prueba::MesaPrueba {
     MesaPrueba::TearDown();
   }
 
-  // The block w x h at (x, y) of s is the sheet's block at (sx, sy).
-  static testing::AssertionResult DeHoja(const Superficie& s, int x, int y, int w, int h, int sx,
-                                         int sy) {
+  // The block w x h at (x, y) of s is the sheet's block at (dx, dy) of `celda`.
+  static testing::AssertionResult DeHoja(const Superficie& s, int x, int y, int w, int h,
+                                         celdas::Celda celda, int dx = 0, int dy = 0) {
     for (int j = 0; j < h; ++j) {
       for (int i = 0; i < w; ++i) {
-        if (s.pixel(x + i, y + j) != ColorHoja(sx + i, sy + j)) {
+        if (s.pixel(x + i, y + j) != ColorHoja(celda.x + dx + i, celda.y + dy + j)) {
           return testing::AssertionFailure() << "(" << x + i << ", " << y + j << ")";
         }
       }
@@ -116,7 +117,7 @@ TEST_F(Mandos, CasillaConSuLuzYUnAnchoQueRecortaLosBlancos) {
     SCOPED_TRACE(c.texto);
     DibujaBuleano(*ventana, c.texto, 3, c.valor);
     const Superficie& s = ventana->Pic_Buleano[3].superficie();
-    EXPECT_TRUE(DeHoja(s, 0, 0, 17, 17, c.valor ? 246 : 264, 75));
+    EXPECT_TRUE(DeHoja(s, 0, 0, 17, 17, c.valor ? celdas::kLuzEncendida : celdas::kLuzApagada));
     EXPECT_EQ(s.ancho(), Superficie::anchoTexto(plataforma::Trim(c.texto), FuenteAjustes()) + 20);
     CompruebaGrabado(s, 17, 0, s.ancho() - 1, s.alto() - 1);
   }
@@ -136,7 +137,7 @@ TEST_F(Mandos, SelectorAnchoYEstrecho) {
     EXPECT_EQ(s.ancho(), c.w + 3);
     EXPECT_EQ(s.alto(), 38);
     // The button at rest.
-    EXPECT_TRUE(DeHoja(s, 4, 14, 29, 20, 186, 75));
+    EXPECT_TRUE(DeHoja(s, 4, 14, 29, 20, celdas::kSelector));
     // The etched frame: white outside, grey inside, on the left, right and bottom.
     EXPECT_EQ(s.pixel(0, 25), plataforma::kBlanco);
     EXPECT_EQ(s.pixel(1, 25), kGrisSombra);
@@ -146,9 +147,9 @@ TEST_F(Mandos, SelectorAnchoYEstrecho) {
     EXPECT_EQ(s.pixel(c.w / 2, 36), plataforma::kBlanco);
     EXPECT_EQ(s.pixel(c.w / 2, 37), kGrisSombra);
     // The value box: its cap, then its filler to x = 35 + (W - 38).
-    EXPECT_TRUE(DeHoja(s, 35, 14, 5, 20, 275, 51));
-    EXPECT_TRUE(DeHoja(s, 40, 14, 1, 4, 279, 51));
-    EXPECT_TRUE(DeHoja(s, c.w - 3, 14, 1, 4, 279, 51));
+    EXPECT_TRUE(DeHoja(s, 35, 14, 5, 20, celdas::kTapaContador));
+    EXPECT_TRUE(DeHoja(s, 40, 14, 1, 4, celdas::kRellenoContador));
+    EXPECT_TRUE(DeHoja(s, c.w - 3, 14, 1, 4, celdas::kRellenoContador));
     EXPECT_EQ(s.pixel(c.w - 2, 20), kGrisAjustes);
     // The title cuts the frame's top edge: white left and right of it, the
     // window's grey somewhere under it.
@@ -182,9 +183,9 @@ TEST_F(Mandos, PotenciometroConElMandoEnSuSitio) {
   DibujaPotenciometro(*ventana, 1, 100, " Velocidad de juego  ");
   const Superficie& s = ventana->Pic_Potenciometro[1].superficie();
   // The scale around the knob, the knob within x 108..120.
-  EXPECT_TRUE(DeHoja(s, 5, 15, 103, 23, 153, 51));
-  EXPECT_TRUE(DeHoja(s, 121, 15, 5, 23, 269, 51));
-  EXPECT_TRUE(DeHoja(s, 108, 15, 13, 2, 256, 51));
+  EXPECT_TRUE(DeHoja(s, 5, 15, 103, 23, celdas::kEscala));
+  EXPECT_TRUE(DeHoja(s, 121, 15, 5, 23, celdas::kEscala, 116));
+  EXPECT_TRUE(DeHoja(s, 108, 15, 13, 2, celdas::kEscala, 103));
   for (int y = 17; y <= 34; ++y) EXPECT_EQ(s.pixel(108, y), plataforma::kBlanco) << y;
   for (int y = 17; y <= 35; ++y) EXPECT_EQ(s.pixel(120, y), kGrisSombra) << y;
   for (int x = 108; x <= 120; ++x) EXPECT_EQ(s.pixel(x, 35), kGrisSombra) << x;
@@ -219,21 +220,21 @@ TEST_F(Mandos, SpinConSusFlechasPulsadasYSueltas) {
   DibujaSpin(*ventana, 21, 250, "Resto inicial...:");
   const Superficie& s = ventana->Pic_Spin[21].superficie();
   EXPECT_EQ(ventana->Tex_Spin(21).texto(), "250");
-  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 19, 153, 75));
+  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 19, celdas::kSpin));
   EXPECT_EQ(s.pixel(0, 0), plataforma::kBlanco);
   EXPECT_EQ(s.pixel(s.ancho() - 1, s.alto() - 1), kGrisSombra);
   CompruebaGrabado(s, 2, 2, 120, s.alto() - 4);
 
   DibujaFlechaSpin(*ventana, 21, true, true);
-  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 9, 169, 75));
-  EXPECT_TRUE(DeHoja(s, 170, 14, 15, 9, 153, 85));
+  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 9, celdas::kSpinSubePulsada));
+  EXPECT_TRUE(DeHoja(s, 170, 14, 15, 9, celdas::kSpinBaja));
   DibujaFlechaSpin(*ventana, 21, true, false);
-  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 19, 153, 75));
+  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 19, celdas::kSpin));
   DibujaFlechaSpin(*ventana, 21, false, true);
-  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 9, 153, 75));
-  EXPECT_TRUE(DeHoja(s, 170, 14, 15, 9, 169, 85));
+  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 9, celdas::kSpinSube));
+  EXPECT_TRUE(DeHoja(s, 170, 14, 15, 9, celdas::kSpinBajaPulsada));
   DibujaFlechaSpin(*ventana, 21, false, false);
-  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 19, 153, 75));
+  EXPECT_TRUE(DeHoja(s, 170, 4, 15, 19, celdas::kSpin));
 
   DibujaSpin(*ventana, 21, 0, "Resto inicial...:");
   EXPECT_EQ(ventana->Tex_Spin(21).texto(), "0");

@@ -20,6 +20,7 @@
 #include "reports/Marcador.h"
 #include "reports/Paginas.h"
 #include "shell/FicherosConfiguracion.h"
+#include "state/CeldasHoja.h"
 #include "state/Estado.h"
 #include "table/Botonera.h"
 #include "table/Espera.h"
@@ -334,7 +335,9 @@ TEST_F(VentanaMarcador, UnaPaginaPasadaDuranteUnaSubidaQuedaEncimaYSuenaAntes) {
                                                  kPulsarSincrono, kPulsarSincrono}));
     // Both faces restored: the strip is as on the sprite sheet.
     for (int x = 0; x < m.Pic_BotAdeAtr.ancho(); ++x) {
-      ASSERT_EQ(m.Pic_BotAdeAtr.superficie().pixel(x, 12), mesa().Pic_BmpVario.pixel(294 + x, 63))
+      const celdas::Celda tira = celdas::kTiraPaginas;
+      ASSERT_EQ(m.Pic_BotAdeAtr.superficie().pixel(x, 12),
+                mesa().Pic_BmpVario.pixel(tira.x + x, tira.y + 12))
           << x;
     }
   });

@@ -15,6 +15,7 @@
 #include "platform/Ventana.h"
 #include "shell/Arranque.h"
 #include "state/Baraja.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Estado.h"
 #include "state/LineasFichero.h"
@@ -334,9 +335,12 @@ TEST_F(DialogoMensajes, LaEntradaRetenidaParaUnaVentanaQueElMensajeBloqueaSePier
 TEST_F(DialogoMensajes, DibujaElRelieveLasEtiquetasYLasCarasDeLaHojaDeBotones) {
   CreaMesa();
   // A sprite sheet with the two cells the dialog uses in colours of their own.
-  plataforma::Superficie hoja(459, 222, plataforma::kNegro);
-  hoja.caja(102, 51, 151, 100, plataforma::RGB(200, 10, 10));
-  hoja.caja(409, 0, 458, 49, plataforma::RGB(10, 200, 10));
+  plataforma::Superficie hoja(celdas::kAnchoHoja, celdas::kAltoHoja, plataforma::kNegro);
+  const auto pinta = [&hoja](celdas::Celda c, plataforma::Color color) {
+    hoja.caja(c.x, c.y, c.x + c.ancho - 1, c.y + c.alto - 1, color);
+  };
+  pinta(celdas::kSalir, plataforma::RGB(200, 10, 10));
+  pinta(celdas::kAyuda, plataforma::RGB(10, 200, 10));
   mesa().Pic_BmpVario = hoja;
   mesa().ventana.ponPuntero(plataforma::kPunteroRelojArena);
   plataforma::Superficie captura;

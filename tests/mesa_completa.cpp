@@ -103,6 +103,7 @@ TEST_F(MesaCompleta_, CapturaConLosDibujosDelPrograma) {
   // mesa_programa.png in the build folder.
   Mesa& m = mesa();
   ASSERT_TRUE(m.Pic_BmpVario.cargaRecurso("BmpVario"));
+  ASSERT_TRUE(m.Pic_Mascaras.cargaRecurso("Mascaras"));
   ASSERT_TRUE(m.Pic_FichasApu[1].cargaRecurso("FichasApu"));
   ASSERT_TRUE(m.Pic_Comodin[1].cargaRecurso("Comodin"));
   ASSERT_TRUE(m.Pic_CarPerfi[1].cargaRecurso("CarPerfi"));

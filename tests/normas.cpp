@@ -12,6 +12,7 @@
 #include "platform/Ficheros.h"
 #include "shell/FicherosConfiguracion.h"
 #include "state/Baraja.h"
+#include "state/CeldasHoja.h"
 #include "state/Configuracion.h"
 #include "state/Dinero.h"
 #include "state/Estado.h"
@@ -22,6 +23,11 @@
 #include "tests/AjustesPrueba.h"
 
 namespace {
+
+// Pixel (dx, dy) of a cell of the table's sprite sheet.
+plataforma::Color PixelDeLaHoja(celdas::Celda celda, int dx, int dy) {
+  return mesa().Pic_BmpVario.pixel(celda.x + dx, celda.y + dy);
+}
 
 class VentanaNormas : public prueba::AjustesPrueba {
  protected:
@@ -128,7 +134,7 @@ TEST_F(VentanaNormas, CadaJuegoMuestraSusNormasEnSuSitio) {
         EXPECT_EQ(casilla.x(), 70);
         EXPECT_EQ(casilla.y(), ys[i]);
         const bool encendida =
-            casilla.superficie().pixel(8, 8) == mesa().Pic_BmpVario.pixel(254, 83);
+            casilla.superficie().pixel(8, 8) == PixelDeLaHoja(celdas::kLuzEncendida, 8, 8);
         EXPECT_EQ(encendida, kCodigosJuego[i] == c.juego);
       }
       EXPECT_EQ(v.Pic_BotAyuda.x(), 225);
@@ -212,7 +218,7 @@ TEST_F(VentanaNormas, FlechaSostenidaHastaElMaximoYSueltaAlSoltar) {
     EXPECT_FALSE(v.Repitiendo());
     // The arrows drawn at rest again.
     const plataforma::Superficie& s = v.Pic_Spin[kSpinResto].superficie();
-    EXPECT_EQ(s.pixel(175, 18), mesa().Pic_BmpVario.pixel(158, 89));
+    EXPECT_EQ(s.pixel(175, 18), PixelDeLaHoja(celdas::kSpin, 5, 14));
     Sal(v);
   });
   EXPECT_EQ(RestoInicial, 980);
@@ -357,9 +363,10 @@ TEST_F(VentanaNormas, CambioDeJuegoConSiYConNo) {
     EXPECT_EQ(avisos[0].lineas, 5);
     EXPECT_TRUE(v.ventana.visible());
     EXPECT_EQ(CodigoJuego, kJuegoPoker);
-    const plataforma::Superficie& hoja = mesa().Pic_BmpVario;
-    EXPECT_EQ(v.Pic_Buleano[kJuegoTute].superficie().pixel(8, 8), hoja.pixel(272, 83));
-    EXPECT_EQ(v.Pic_Buleano[kJuegoPoker].superficie().pixel(8, 8), hoja.pixel(254, 83));
+    EXPECT_EQ(v.Pic_Buleano[kJuegoTute].superficie().pixel(8, 8),
+              PixelDeLaHoja(celdas::kLuzApagada, 8, 8));
+    EXPECT_EQ(v.Pic_Buleano[kJuegoPoker].superficie().pixel(8, 8),
+              PixelDeLaHoja(celdas::kLuzEncendida, 8, 8));
     Sal(v);
   });
   respuestas["Lista 'Juego Activado'"] = BotonMensaje::Si;

@@ -3,13 +3,16 @@
 // others by their outline.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "MesaPrueba.h"
+#include "platform/Reloj.h"
 #include "state/EstadoBazas.h"
 #include "table/Cartas.h"
 #include "table/Fichas.h"
+#include "table/Nombres.h"
 #include "table/PiezasMesa.h"
 
 namespace {
@@ -219,6 +222,24 @@ TEST_F(PiezasMesa, UnaImagenPuestaEncimaSoloCubreConSuContorno) {
   EXPECT_EQ(Tapete().pixel(px, py), ColorArriba(2, 6));
   EXPECT_EQ(Tapete().pixel(px + 30, py + 30), prueba::kDorsoBazas);
   EXPECT_TRUE(MesaIgualASuPintura());
+  // The marker of seat 2 over a card, seen while it blinks: its corners
+  // show the card, its middle the medallion.
+  PosicionIndicador(2);
+  const int mx = PosX;
+  const int my = PosY;
+  PonCarta({Sitio::Cartas, 2}, mx - 10, my - 10, 1, 3, 7, kCaraVista, 0);
+  auto visto = std::make_shared<int>(0);
+  plataforma::PonRelojDePrueba([r = reloj, visto, mx, my] {
+    if (prueba::HayPiezas(Sitio::Indicador, 2)) {
+      ++*visto;
+      EXPECT_EQ(Tapete().pixel(mx, my), ColorArriba(3, 7));
+      EXPECT_EQ(Tapete().pixel(mx + 31, my + 31), ColorArriba(3, 7));
+      EXPECT_EQ(Tapete().pixel(mx + 16, my + 16), prueba::ColorIndicador(2));
+    }
+    return ++*r;
+  });
+  ParpadeaIndicador(2);
+  EXPECT_GT(*visto, 0);
 }
 
 // The box of a piece alone on bare cloth, as it must look wherever it lies.

@@ -80,18 +80,64 @@ TEST(Superficie, CopiaRecortadaEnLosBordes) {
   EXPECT_EQ(destino.pixel(1, 0), plataforma::kBlanco);  // untouched from before
 }
 
-TEST(Superficie, CopiaSinFondoDejaVerLoQueHayDebajo) {
-  // A 3 x 3 picture on green: only its other pixels land, clipped as any copy.
+TEST(Superficie, CopiaConMascaraPoneLaImagenPorSuCoberturaSinElFondoEnLosBordes) {
+  // A 3 x 1 picture drawn on green: a pixel it covers fully, an edge pixel
+  // it covers by half (its red drawn half over the green) and one it leaves
+  // green. The mask lies at (4, 2) of a larger picture, away from (0, 0).
   const Color verde = RGB(0, 128, 0);
-  Superficie imagen(3, 3, verde);
-  imagen.ponPixel(1, 1, RGB(9, 9, 9));
-  imagen.ponPixel(2, 2, RGB(0, 128, 1));  // next to the green, not it
-  Superficie destino(4, 4, plataforma::kBlanco);
-  destino.copiaSinFondo(-1, -1, 3, 3, imagen, 0, 0, verde);
-  EXPECT_EQ(destino.pixel(0, 0), RGB(9, 9, 9));
-  EXPECT_EQ(destino.pixel(1, 1), RGB(0, 128, 1));
-  EXPECT_EQ(destino.pixel(1, 0), plataforma::kBlanco);
-  EXPECT_EQ(destino.pixel(2, 2), plataforma::kBlanco);
+  Superficie imagen(3, 1, verde);
+  imagen.ponPixel(0, 0, RGB(200, 40, 10));
+  imagen.ponPixel(1, 0, RGB(100, 84, 5));
+  Superficie mascara(8, 4, plataforma::kNegro);
+  mascara.ponPixel(5, 2, RGB(128, 128, 128));
+  mascara.ponPixel(6, 2, plataforma::kBlanco);
+  struct Caso {
+    const char* debajo;
+    Color fondo;
+    Color borde;  // the half-covered pixel over it: half the red, half what lies below
+  };
+  const Caso casos[] = {
+      {"el verde del fondo", verde, RGB(100, 84, 5)},  // the picture exactly as drawn
+      {"blanco", plataforma::kBlanco, RGB(228, 148, 133)},
+      {"azul oscuro", RGB(0, 0, 90), RGB(100, 20, 50)},
+      {"negro", plataforma::kNegro, RGB(100, 20, 5)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.debajo);
+    Superficie destino(4, 1, c.fondo);
+    destino.copiaConMascara(1, 0, 3, 1, imagen, 0, 0, mascara, 4, 2, verde);
+    EXPECT_EQ(destino.pixel(0, 0), c.fondo);  // outside the block
+    EXPECT_EQ(destino.pixel(1, 0), RGB(200, 40, 10));
+    EXPECT_EQ(destino.pixel(2, 0), c.borde);
+    EXPECT_EQ(destino.pixel(3, 0), c.fondo);  // uncovered: nothing of the green
+  }
+}
+
+TEST(Superficie, CopiaConMascaraSeRecortaYSeQuedaEnLosLimitesDeCadaCanal) {
+  // A picture that is not green where its mask leaves all that lies below:
+  // the sum passes 255 over white and 0 over black, and stays there.
+  const Color verde = RGB(0, 128, 0);
+  Superficie imagen(2, 2, RGB(250, 10, 250));
+  const Superficie mascara(2, 2, plataforma::kBlanco);
+  Superficie blanco(2, 2, plataforma::kBlanco);
+  blanco.copiaConMascara(0, 0, 2, 2, imagen, 0, 0, mascara, 0, 0, verde);
+  EXPECT_EQ(blanco.pixel(1, 1), RGB(255, 137, 255));
+  Superficie negro(2, 2, plataforma::kNegro);
+  negro.copiaConMascara(0, 0, 2, 2, imagen, 0, 0, mascara, 0, 0, verde);
+  EXPECT_EQ(negro.pixel(1, 1), RGB(250, 0, 250));
+  // Clipped to the destination and to the source: one corner pixel lands,
+  // read from the source's and the mask's own last pixel.
+  imagen.ponPixel(1, 1, RGB(1, 2, 3));
+  Superficie pequena(3, 3, verde);
+  pequena.copiaConMascara(-1, -1, 2, 2, imagen, 0, 0, Superficie(2, 2, plataforma::kNegro), 0, 0,
+                          verde);
+  EXPECT_EQ(pequena.pixel(0, 0), RGB(1, 2, 3));
+  EXPECT_EQ(pequena.pixel(1, 0), verde);
+  EXPECT_EQ(pequena.pixel(0, 1), verde);
+  pequena.copiaConMascara(2, 2, 5, 5, imagen, 1, 1, Superficie(2, 2, plataforma::kNegro), 1, 1,
+                          verde);
+  EXPECT_EQ(pequena.pixel(2, 2), RGB(1, 2, 3));
+  EXPECT_EQ(pequena.pixel(1, 1), verde);
 }
 
 // A 3 x 2 picture with every pixel distinct.

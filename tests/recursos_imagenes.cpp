@@ -5,10 +5,14 @@
 
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Superficie.h"
+#include "state/CeldasHoja.h"
+#include "tests/PuntaFlecha.h"
 
 namespace {
 
@@ -51,15 +55,11 @@ struct Tamano {
 
 TEST(RecursosImagenes, CadaImagenTieneSuTamano) {
   const Tamano tamanos[] = {
-      {"BmpVario", 459, 222},
-      {"FichasApu", 198, 33},
-      {"Comodin", 101, 141},
-      {"CarPerfi", 404, 141},
-      {"NumerosCristal", 100, 17},
-      {"Careta", 500, 365},
-      {"Si", 55, 55},
-      {"No", 55, 55},
-      {"DireInve", 123, 246},
+      {"BmpVario", 459, 222}, {"Mascaras", celdas::kAnchoMascaras, celdas::kAltoMascaras},
+      {"FichasApu", 198, 33}, {"Comodin", 101, 141},
+      {"CarPerfi", 404, 141}, {"NumerosCristal", 100, 17},
+      {"Careta", 500, 365},   {"Si", 55, 55},
+      {"No", 55, 55},         {"DireInve", 123, 246},
       {"Carpeta", 51, 42},
   };
   for (const Tamano& t : tamanos) {
@@ -264,11 +264,14 @@ Media ColorMedio(const Superficie& s, int x0, int y0, int ancho, int alto,
 TEST(RecursosImagenes, CadaFichaTieneSuColorYLaMascaraDeLaHoja) {
   const Superficie hoja = Recurso("BmpVario");
   const Superficie fichas = Recurso("FichasApu");
-  const auto enFicha = [&hoja](int x, int y) { return hoja.pixel(177 + x, 95 + y) == kNegro; };
+  const celdas::Celda mascara = celdas::kMascaraFicha;
+  const auto enFicha = [&](int x, int y) {
+    return hoja.pixel(mascara.x + x, mascara.y + y) == kNegro;
+  };
   // The mask: a black disc on white, round like a chip.
   for (int y = 0; y < 33; ++y) {
     for (int x = 0; x < 33; ++x) {
-      const Color c = hoja.pixel(177 + x, 95 + y);
+      const Color c = hoja.pixel(mascara.x + x, mascara.y + y);
       ASSERT_TRUE(c == kNegro || c == kBlanco);
       EXPECT_EQ(enFicha(x, y), enFicha(32 - x, y));
       EXPECT_EQ(enFicha(x, y), enFicha(y, x));
@@ -306,7 +309,8 @@ TEST(RecursosImagenes, LasCifrasDeCristalEncajanEnElContador) {
   const Superficie cifras = Recurso("NumerosCristal");
   const Superficie hoja = Recurso("BmpVario");
   // Digits are drawn from row 3 of a counter whose body is the filler column.
-  const Color cuerpo = hoja.pixel(279, 51 + 3);
+  const celdas::Celda relleno = celdas::kRellenoContador;
+  const Color cuerpo = hoja.pixel(relleno.x, relleno.y + 3);
   for (int d = 0; d < 10; ++d) {
     EXPECT_EQ(cifras.pixel(10 * d, 0), cuerpo) << d;
     EXPECT_EQ(cifras.pixel(10 * d + 9, 16), cuerpo) << d;
@@ -319,81 +323,148 @@ TEST(RecursosImagenes, LasCifrasDeCristalEncajanEnElContador) {
       EXPECT_GT(distintos, 5) << d << " y " << e;
     }
   }
-  for (int y = 2; y < 20; ++y) EXPECT_EQ(hoja.pixel(279, 51 + y), cuerpo) << y;
+  for (int y = 2; y < 20; ++y) EXPECT_EQ(hoja.pixel(relleno.x, relleno.y + y), cuerpo) << y;
 }
 
-struct Celda {
-  const char* nombre;
-  int x, y, ancho, alto;
+using celdas::Celda;
+using celdas::Rumbo;
+
+constexpr Rumbo kRumbos[] = {Rumbo::Izquierda, Rumbo::Derecha, Rumbo::Abajo, Rumbo::Arriba};
+
+struct CeldaConNombre {
+  std::string nombre;
+  Celda celda;
+  const char* dentroDe;
 };
 
-// Every cell of the sprite sheet that the windows copy. The series arrows lie
-// at (340, 104), away from the main faces and the settings widgets.
-const Celda kCeldas[] = {
-    {"bandera", 0, 0, 50, 50},
-    {"formulario", 51, 0, 50, 50},
-    {"libro", 102, 0, 50, 50},
-    {"salvavidas", 153, 0, 50, 50},
-    {"tanteo", 204, 0, 50, 50},
-    {"informacion", 255, 0, 50, 50},
-    {"salida", 306, 0, 50, 50},
-    {"barras", 357, 0, 50, 50},
-    {"ayuda", 408, 0, 51, 50},
-    {"historico", 0, 51, 50, 50},
-    {"resumenes", 51, 51, 50, 50},
-    {"salir", 102, 51, 50, 50},
-    {"escala", 153, 51, 121, 23},
-    {"contador", 275, 51, 5, 21},
-    {"tira", 294, 51, 113, 26},
-    {"paginas pulsadas", 295, 78, 111, 24},
-    {"mano vertical", 408, 51, 24, 109},
-    {"mano vertical pulsada", 433, 51, 24, 109},
-    {"spin", 153, 75, 15, 19},
-    {"spin pulsado", 169, 75, 15, 19},
-    {"selector", 186, 75, 29, 20},
-    {"selector pulsado", 216, 75, 29, 20},
-    {"luz", 246, 75, 17, 17},
-    {"luz apagada", 264, 75, 17, 17},
-    {"mascara ficha", 177, 95, 33, 33},
-    {"palos", 211, 96, 35, 7},
-    {"marcadores", 0, 102, 128, 32},
-    {"cara triste", 129, 102, 32, 32},
-    {"mano horizontal", 211, 104, 109, 24},
-    {"mano horizontal pulsada", 211, 129, 109, 24},
-    {"continuar", 0, 135, 86, 36},
-    {"continuar pulsado", 87, 135, 86, 36},
-    {"flechas serie", 340, 104, 24, 96},
-    {"flechas serie pulsadas", 364, 104, 24, 96},
-};
+// The list's cells one by one, each face of a row on its own.
+std::vector<CeldaConNombre> CeldasDe(std::span<const celdas::Entrada> entradas) {
+  std::vector<CeldaConNombre> lista;
+  for (const celdas::Entrada& e : entradas) {
+    for (int n = 1; n <= e.serie.cuantas; ++n) {
+      const std::string nombre =
+          e.serie.cuantas > 1 ? std::string(e.nombre) + " " + std::to_string(n) : e.nombre;
+      lista.push_back({nombre, e.serie.cara(n), e.dentroDe});
+    }
+  }
+  return lista;
+}
 
 bool Solapan(const Celda& a, const Celda& b) {
   return a.x < b.x + b.ancho && b.x < a.x + a.ancho && a.y < b.y + b.alto && b.y < a.y + a.alto;
 }
 
-TEST(RecursosImagenes, LaHojaTieneCadaCeldaEnSuSitioSinSolaparse) {
-  const Superficie hoja = Recurso("BmpVario");
-  for (const Celda& c : kCeldas) {
-    EXPECT_LE(c.x + c.ancho, hoja.ancho()) << c.nombre;
-    EXPECT_LE(c.y + c.alto, hoja.alto()) << c.nombre;
-    // Something is drawn there: not one flat colour.
-    int distintos = 0;
-    const Color primero = hoja.pixel(c.x, c.y);
-    for (int y = 0; y < c.alto; ++y) {
-      for (int x = 0; x < c.ancho; ++x) distintos += hoja.pixel(c.x + x, c.y + y) != primero;
+bool Dentro(const Celda& a, const Celda& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.ancho <= b.x + b.ancho && a.y + a.alto <= b.y + b.alto;
+}
+
+// Something is drawn in the cell: not one flat colour.
+bool Dibujada(const Superficie& s, const Celda& c) {
+  int distintos = 0;
+  const Color primero = s.pixel(c.x, c.y);
+  for (int y = 0; y < c.alto; ++y) {
+    for (int x = 0; x < c.ancho; ++x) distintos += s.pixel(c.x + x, c.y + y) != primero;
+  }
+  return distintos > c.ancho * c.alto / 10;
+}
+
+// Every cell lies inside its picture and holds a drawing (one that lies
+// inside another, within that one's drawing); two cells overlap only when
+// the list says one lies inside the other, and then it lies wholly inside.
+void CompruebaLista(const Superficie& imagen, std::span<const celdas::Entrada> entradas) {
+  const std::vector<CeldaConNombre> lista = CeldasDe(entradas);
+  for (const CeldaConNombre& c : lista) {
+    EXPECT_GE(c.celda.x, 0) << c.nombre;
+    EXPECT_GE(c.celda.y, 0) << c.nombre;
+    EXPECT_LE(c.celda.x + c.celda.ancho, imagen.ancho()) << c.nombre;
+    EXPECT_LE(c.celda.y + c.celda.alto, imagen.alto()) << c.nombre;
+    if (c.dentroDe == nullptr) {
+      EXPECT_TRUE(Dibujada(imagen, c.celda)) << c.nombre;
     }
-    EXPECT_GT(distintos, c.ancho * c.alto / 10) << c.nombre;
-    for (const Celda& otra : kCeldas) {
-      if (&otra != &c) {
-        EXPECT_FALSE(Solapan(c, otra)) << c.nombre << " y " << otra.nombre;
+    for (const CeldaConNombre& otra : lista) {
+      if (&otra == &c || !Solapan(c.celda, otra.celda)) continue;
+      const bool dentro = c.dentroDe != nullptr && otra.nombre == c.dentroDe;
+      const bool rodea = otra.dentroDe != nullptr && c.nombre == otra.dentroDe;
+      EXPECT_TRUE(dentro || rodea) << c.nombre << " y " << otra.nombre;
+      if (dentro) {
+        EXPECT_TRUE(Dentro(c.celda, otra.celda)) << c.nombre << " en " << otra.nombre;
       }
     }
   }
 }
 
-bool MismoBloque(const Superficie& s, int x1, int y1, int x2, int y2, int ancho, int alto) {
-  for (int y = 0; y < alto; ++y) {
-    for (int x = 0; x < ancho; ++x) {
-      if (s.pixel(x1 + x, y1 + y) != s.pixel(x2 + x, y2 + y)) return false;
+TEST(RecursosImagenes, LaHojaTieneCadaCeldaEnSuSitioSinSolaparse) {
+  const Superficie hoja = Recurso("BmpVario");
+  EXPECT_EQ(hoja.ancho(), celdas::kAnchoHoja);
+  EXPECT_EQ(hoja.alto(), celdas::kAltoHoja);
+  CompruebaLista(hoja, celdas::kEntradasHoja);
+}
+
+TEST(RecursosImagenes, LasMascarasTienenCadaCeldaEnSuSitioSinSolaparse) {
+  CompruebaLista(Recurso("Mascaras"), celdas::kEntradasMascaras);
+}
+
+// Each picture drawn on the green and its mask agree: where the mask leaves
+// all that lies below, the picture is the bare green; where the picture is
+// the bare green, the mask leaves (nearly) all. The lying pile's mask is
+// read turned back.
+TEST(RecursosImagenes, CadaMascaraCubreLoQueSuImagenDibujaSobreElVerde) {
+  const Superficie hoja = Recurso("BmpVario");
+  const Superficie mascaras = Recurso("Mascaras");
+  struct Par {
+    std::string nombre;
+    const Superficie* imagen;
+    Celda celda;
+    Celda mascara;
+    bool girada;
+  };
+  std::vector<Par> pares;
+  for (int p = 1; p <= 4; ++p) {
+    pares.push_back({"marcador " + std::to_string(p), &hoja, celdas::kMarcadores.cara(p),
+                     celdas::kMascaraMarcadores.cara(p), false});
+  }
+  pares.push_back({"cara triste", &hoja, celdas::kCaraTriste, celdas::kMascaraCaraTriste, false});
+  pares.push_back({"bazas", &Perfiles(), celdas::kBazas, celdas::kMascaraBazas, false});
+  pares.push_back(
+      {"bazas tumbadas", &Perfiles(), celdas::kBazas, celdas::kMascaraBazasTumbadas, true});
+  for (const Par& par : pares) {
+    SCOPED_TRACE(par.nombre);
+    int cubiertos = 0, libres = 0, medios = 0;
+    for (int y = 0; y < par.celda.alto; ++y) {
+      for (int x = 0; x < par.celda.ancho; ++x) {
+        const Color p = par.imagen->pixel(par.celda.x + x, par.celda.y + y);
+        // Turned a quarter clockwise, (x, y) of the upright pile is
+        // (alto - 1 - y, x) of the lying one.
+        const Color m =
+            par.girada ? mascaras.pixel(par.mascara.x + par.celda.alto - 1 - y, par.mascara.y + x)
+                       : mascaras.pixel(par.mascara.x + x, par.mascara.y + y);
+        ASSERT_EQ(plataforma::Rojo(m), plataforma::Verde(m)) << x << "," << y;
+        ASSERT_EQ(plataforma::Azul(m), plataforma::Verde(m)) << x << "," << y;
+        const int gris = plataforma::Verde(m);
+        if (gris == 255) {
+          ++libres;
+          EXPECT_EQ(p, kVerde) << x << "," << y;
+        } else if (gris == 0) {
+          ++cubiertos;
+        } else {
+          ++medios;
+        }
+        if (p == kVerde) {
+          EXPECT_GE(gris, 250) << x << "," << y;
+        }
+      }
+    }
+    // Round shapes: most pixels covered, a corner left, an antialiased rim.
+    EXPECT_GT(cubiertos, par.celda.ancho * par.celda.alto / 2);
+    EXPECT_GT(libres, 8);
+    EXPECT_GT(medios, 20);
+  }
+}
+
+bool MismoBloque(const Superficie& s, const Celda& a, const Celda& b) {
+  for (int y = 0; y < a.alto; ++y) {
+    for (int x = 0; x < a.ancho; ++x) {
+      if (s.pixel(a.x + x, a.y + y) != s.pixel(b.x + x, b.y + y)) return false;
     }
   }
   return true;
@@ -402,43 +473,71 @@ bool MismoBloque(const Superficie& s, int x1, int y1, int x2, int y2, int ancho,
 TEST(RecursosImagenes, LasCarasPulsadasSeDistinguenYLasCompartidasCoinciden) {
   const Superficie hoja = Recurso("BmpVario");
   // Released and pressed faces.
-  const int pares[][6] = {
-      {0, 135, 87, 135, 86, 36},  {211, 104, 211, 129, 109, 24}, {408, 51, 433, 51, 24, 109},
-      {153, 75, 169, 75, 15, 9},  {153, 85, 169, 85, 15, 9},     {186, 75, 216, 75, 29, 20},
-      {246, 75, 264, 75, 17, 17},
+  const std::pair<Celda, Celda> pares[] = {
+      {celdas::kContinuar, celdas::kContinuarPulsado},
+      {celdas::kManoHorizontal, celdas::kManoHorizontalPulsada},
+      {celdas::kManoVertical, celdas::kManoVerticalPulsada},
+      {celdas::kSpinSube, celdas::kSpinSubePulsada},
+      {celdas::kSpinBaja, celdas::kSpinBajaPulsada},
+      {celdas::kSelector, celdas::kSelectorPulsado},
+      {celdas::kLuzEncendida, celdas::kLuzApagada},
   };
-  for (const auto& par : pares) {
-    EXPECT_FALSE(MismoBloque(hoja, par[0], par[1], par[2], par[3], par[4], par[5]))
-        << par[0] << "," << par[1];
+  for (const auto& [suelta, pulsada] : pares) {
+    EXPECT_FALSE(MismoBloque(hoja, suelta, pulsada)) << suelta.x << "," << suelta.y;
   }
-  for (int b = 0; b < 4; ++b) {
-    EXPECT_FALSE(MismoBloque(hoja, 295 + 29 * b, 52, 295 + 29 * b, 78, 24, 24)) << "página " << b;
-  }
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_FALSE(MismoBloque(hoja, 340, 104 + 24 * k, 364, 104 + 24 * k, 24, 24)) << "flecha " << k;
-    for (int j = k + 1; j < 4; ++j)
-      EXPECT_FALSE(MismoBloque(hoja, 340, 104 + 24 * k, 340, 104 + 24 * j, 24, 24));
+  for (int b = 1; b <= 4; ++b) {
+    EXPECT_FALSE(MismoBloque(hoja, celdas::kPaginas.cara(b), celdas::kPaginasPulsadas.cara(b)))
+        << "página " << b;
   }
   // The help face reads the same from x 408 and from x 409.
-  for (int y = 0; y < 50; ++y) EXPECT_EQ(hoja.pixel(408, y), hoja.pixel(409, y)) << y;
+  const Celda repetida = celdas::kAyudaRepetida;
+  for (int y = 0; y < repetida.alto; ++y) {
+    EXPECT_EQ(hoja.pixel(repetida.x, repetida.y + y), hoja.pixel(celdas::kAyuda.x, y)) << y;
+  }
+}
+
+TEST(RecursosImagenes, CadaFlechaDeSerieApuntaAdondeDiceYEsUnaCaraEntera) {
+  const Superficie hoja = Recurso("BmpVario");
+  // Every face is a whole button: its outermost ring one colour, the same in
+  // all eight, so that no slice of a neighbouring picture comes with it.
+  const Celda primera = celdas::Flecha(Rumbo::Izquierda, false);
+  const Color contorno = hoja.pixel(primera.x, primera.y);
+  for (const Rumbo rumbo : kRumbos) {
+    for (const bool pulsada : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(rumbo)) + (pulsada ? " pulsada" : ""));
+      const Celda c = celdas::Flecha(rumbo, pulsada);
+      for (int i = 0; i < c.ancho; ++i) {
+        ASSERT_EQ(hoja.pixel(c.x + i, c.y), contorno) << i;
+        ASSERT_EQ(hoja.pixel(c.x + i, c.y + c.alto - 1), contorno) << i;
+        ASSERT_EQ(hoja.pixel(c.x, c.y + i), contorno) << i;
+        ASSERT_EQ(hoja.pixel(c.x + c.ancho - 1, c.y + i), contorno) << i;
+      }
+      EXPECT_EQ(prueba::HaciaDondeApunta(hoja, c.x, c.y, c.ancho, c.alto), rumbo);
+    }
+    EXPECT_FALSE(MismoBloque(hoja, celdas::Flecha(rumbo, false), celdas::Flecha(rumbo, true)));
+  }
 }
 
 TEST(RecursosImagenes, LosSpritesDeLaMesaLlevanElVerdeDeLaMesa) {
   const Superficie hoja = Recurso("BmpVario");
-  // Markers and the sad face are copied onto the table as they are.
-  for (int p = 0; p < 4; ++p) {
-    EXPECT_EQ(hoja.pixel(32 * p, 102), kVerde) << p + 1;
-    EXPECT_EQ(hoja.pixel(32 * p + 31, 133), kVerde) << p + 1;
+  // Markers and the sad face are drawn on the table's green, left in their corners.
+  for (int p = 1; p <= 4; ++p) {
+    const Celda c = celdas::kMarcadores.cara(p);
+    EXPECT_EQ(hoja.pixel(c.x, c.y), kVerde) << p;
+    EXPECT_EQ(hoja.pixel(c.x + c.ancho - 1, c.y + c.alto - 1), kVerde) << p;
   }
-  EXPECT_EQ(hoja.pixel(129, 102), kVerde);
-  EXPECT_EQ(hoja.pixel(160, 133), kVerde);
+  const Celda cara = celdas::kCaraTriste;
+  EXPECT_EQ(hoja.pixel(cara.x, cara.y), kVerde);
+  EXPECT_EQ(hoja.pixel(cara.x + cara.ancho - 1, cara.y + cara.alto - 1), kVerde);
   // The Continue button is the green one the hints speak of.
-  const Media m = ColorMedio(hoja, 0, 135, 86, 36, [](int, int) { return true; });
+  const Celda continuar = celdas::kContinuar;
+  const Media m = ColorMedio(hoja, continuar.x, continuar.y, continuar.ancho, continuar.alto,
+                             [](int, int) { return true; });
   EXPECT_GT(m.verde, m.rojo + 50);
   EXPECT_GT(m.verde, m.azul + 50);
   // The won-tricks pile is cut from the table-green cell of the backs strip.
-  EXPECT_EQ(Perfiles().pixel(303 + 100, 140), kVerde);
-  EXPECT_EQ(Perfiles().pixel(303 + 80, 2), kVerde);
+  EXPECT_EQ(Perfiles().pixel(celdas::kBazas.x + 100, 140), kVerde);
+  EXPECT_EQ(Perfiles().pixel(celdas::kBazas.x + 80, 2), kVerde);
 }
 
 }  // namespace
