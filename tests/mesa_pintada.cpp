@@ -177,7 +177,7 @@ int Distintos(const Caja& caja, const Superficie& debe,
 // inside its frame whatever lies under it; a picture laid over others (the
 // sad face, the won tricks, a marker) covers only its outline, and where its
 // picture shows the cloth the table shows what lies under it.
-// Only the pieces of `solo`, when given.
+// With `solo`, only the pieces of that kind are looked at.
 std::string PiezasMalPintadas(std::optional<Sitio> solo = std::nullopt) {
   std::ostringstream o;
   const std::vector<Pieza>& piezas = PiezasEnLaMesa();
