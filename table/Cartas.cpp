@@ -280,6 +280,18 @@ void PosicionCarta(int Jugador, int Posicion, int CartasMano) {
   }
 }
 
+void QuitaMano(int Jugador, bool ConApuesta) {
+  const int p = Jugador;
+  if (ConApuesta) {
+    QuitaPiezas({{Sitio::Cartas, p, kCualquiera},
+                 {Sitio::Rotulo, p, kCualquiera},
+                 {Sitio::Apuesta, p, kCualquiera},
+                 {Sitio::ImporteApuesta, p, kCualquiera}});
+  } else {
+    QuitaPiezas({{Sitio::Cartas, p, kCualquiera}, {Sitio::Rotulo, p, kCualquiera}});
+  }
+}
+
 void DibujaMano(int Jugador) {
   if (Jugador < 1 || Jugador > 4) return;
   Mesa& m = mesa();
@@ -298,14 +310,7 @@ void DibujaMano(int Jugador) {
   // stays whole, under the cards.
   const bool apuestaEnSitio = p != JugadorBanca && Cartas[p][s][1][kCampoMarca] != 1 &&
                               ApuestasAnteJugador && !RepartoManual;
-  if (apuestaEnSitio) {
-    QuitaPiezas({{Sitio::Cartas, p, kCualquiera},
-                 {Sitio::Rotulo, p, kCualquiera},
-                 {Sitio::Apuesta, p, kCualquiera},
-                 {Sitio::ImporteApuesta, p, kCualquiera}});
-  } else {
-    QuitaPiezas({{Sitio::Cartas, p, kCualquiera}, {Sitio::Rotulo, p, kCualquiera}});
-  }
+  QuitaMano(p, apuestaEnSitio);
 
   // 4. The cards.
   DibujaCartasMano(p);

@@ -53,6 +53,11 @@ void DibujaCartasMano(int p);
 // (blinking it when asked), stake and, in Black Jack, points.
 void DibujaMano(int Jugador);
 
+// Takes the seat's cards and hand label off the table, and with `ConApuesta`
+// what lies on its stake spot and the amount beside it, all in one erase;
+// whatever else reaches into its zone stays whole.
+void QuitaMano(int Jugador, bool ConApuesta);
+
 // A face-down pile of NumCartas cards at (X, Y), one back per started group
 // of 4 x NumBarajas cards, in place of the one there before; in Tute and
 // Brisca the turned-up trump shows to its left. With 0 cards it only takes

@@ -14,7 +14,6 @@
 #include "table/Cartas.h"
 #include "table/Dibujo.h"
 #include "table/Espera.h"
-#include "table/Fichas.h"
 #include "table/Geometria.h"
 #include "table/Mesa.h"
 #include "table/PiezasMesa.h"
@@ -239,9 +238,9 @@ void SenalaJugadorEnTurno() {
   const int p = JugadorActual;
   if (p < 1 || p > 4) return;
   for (int vez = 1; vez <= 2; ++vez) {
-    if (ApuestasAnteJugador && p != JugadorBanca) BorraFichas(p + 10);
-    // The hand goes for a moment; what lies round it stays.
-    QuitaPiezas({{Sitio::Cartas, p, kCualquiera}, {Sitio::Rotulo, p, kCualquiera}});
+    // The hand, with the stake on its spot, goes for a moment; what lies
+    // round it stays.
+    QuitaMano(p, ApuestasAnteJugador && p != JugadorBanca);
     mesa().ventana.refresca();
     Espera(140);
     DibujaMano(p);
